@@ -1,0 +1,102 @@
+// The program-wide state: the tables, the score book, the running attempt's
+// values and the toolkit through which everything reaches the windows. A
+// test makes a fresh Program on the in-memory toolkit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/case_ref.h"
+#include "core/text.h"
+#include "ui/toolkit.h"
+
+namespace velquist {
+
+// The main window's controls that the handlers use, resolved once by name.
+struct MainControls {
+  ControlId case_picture = kNoControl;
+  ControlId time_label = kNoControl;
+  ControlId start = kNoControl;
+  ControlId accept = kNoControl;
+  ControlId abandon = kNoControl;
+  ControlId report = kNoControl;
+  ControlId reset = kNoControl;
+  ControlId exit = kNoControl;
+  ControlId countdown_edit = kNoControl;
+  ControlId reveal_edit = kNoControl;
+  ControlId real_frequency = kNoControl;
+  ControlId result_label = kNoControl;
+  ControlId hint_edit = kNoControl;
+  ControlId radio_oll = kNoControl;
+  ControlId radio_pll = kNoControl;
+  ControlId countdown_timer = kNoControl;
+  ControlId stopwatch_timer = kNoControl;
+  ControlId pages = kNoControl;
+  ControlId oll_area = kNoControl;
+  ControlId oll_scroll = kNoControl;
+};
+
+// Entry n (from 1; entry 0 unused) of each table is the control of case n.
+struct SetTiles {
+  std::vector<ControlId> pictures;
+  std::vector<ControlId> labels;
+  std::vector<ControlId> checks;
+};
+
+struct TileTables {
+  std::array<SetTiles, 2> sets;
+  const SetTiles& operator[](CaseSet s) const {
+    return sets[static_cast<int>(s)];
+  }
+  SetTiles& operator[](CaseSet s) { return sets[static_cast<int>(s)]; }
+};
+
+struct Program {
+  explicit Program(Toolkit& toolkit, std::string directory)
+      : tk(toolkit), dir(std::move(directory)) {
+    AllocateGlobals();
+  }
+
+  // Creates the tables with their empty entries.
+  void AllocateGlobals();
+
+  Toolkit& tk;
+  // The program's directory, a native path without a trailing separator.
+  std::string dir;
+
+  WindowId main_window = kNoWindow;
+  MainControls c;
+  TileTables tiles;
+  // Per set, line n - 1 is the hint of case n; may be shorter than the set.
+  std::array<TextList, 2> formula_hints;
+  Text missing_files;
+  // 78 records in RecordIndex order (index 0 is RecordIndex 1).
+  std::vector<Text> score_book;
+
+  // The running attempt.
+  uint32_t start_tick = 0;
+  int32_t elapsed_ms = 0;
+  int32_t remaining_seconds = 0;
+  int32_t pending_result = 0;
+  // Whether the attempt under way has shown a case; a time that was never
+  // shown with a case must not be credited to one.
+  bool attempt_drew_case = false;
+  CaseRef current_case;
+
+  // Case drawing.
+  uint32_t seed_counter = 0;
+  uint32_t random_state = 0;
+
+  // About window.
+  int title_colour_step = 0;
+
+  const Text& Hint(CaseSet set, int n) const;
+};
+
+// Paths: the program directory joined with a relative name whose parts are
+// separated by '/', converted to the platform's separator.
+std::string JoinPath(const std::string& dir, const std::string& relative);
+
+}  // namespace velquist

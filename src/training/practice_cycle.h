@@ -1,0 +1,13 @@
+// One timed attempt: start, countdown, reveal, stopwatch, stop.
+#pragma once
+
+#include "core/program.h"
+#include "ui/toolkit.h"
+
+namespace velquist {
+
+// Binds the handlers of the start button, the two timers and the seconds
+// boxes.
+void BindPracticeCycle(Program& p, WindowHandlers& h);
+
+}  // namespace velquist

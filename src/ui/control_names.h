@@ -1,0 +1,54 @@
+// The fixed control names of the program's windows. They are the widgets'
+// object names too, so a test or a reader finds a control by the same name.
+#pragma once
+
+#include <string>
+
+namespace velquist::names {
+
+// MainWindow.
+inline const std::string kCasePicture = "图片框题目";
+inline const std::string kTimeLabel = "标签时间";
+inline const std::string kStart = "按钮开始";
+inline const std::string kAccept = "按钮接受";
+inline const std::string kAbandon = "按钮放弃";
+inline const std::string kReport = "按钮生成";
+inline const std::string kReset = "按钮重置";
+inline const std::string kExit = "按钮退出";
+inline const std::string kCountdownCaption = "标签倒计时";
+inline const std::string kCountdownEdit = "编辑框倒计时";
+inline const std::string kRevealCaption = "标签出图";
+inline const std::string kRevealEdit = "编辑框出图";
+inline const std::string kRealFrequency = "选择框模拟";
+inline const std::string kResultLabel = "标签结果";
+inline const std::string kHintCaption = "标签公式提示";
+inline const std::string kHintEdit = "编辑框公式";
+inline const std::string kLinkShop = "超级链接框淘宝";
+inline const std::string kLinkGuide = "超级链接框淘宝导购";
+inline const std::string kLinkForum = "超级链接框淘宝2";
+inline const std::string kSetGroup = "分组框训练项目";
+inline const std::string kRadioOll = "单选框OLL";
+inline const std::string kRadioPll = "单选框PLL";
+inline const std::string kCountdownTimer = "时钟倒计时";
+inline const std::string kStopwatchTimer = "时钟秒表";
+inline const std::string kPages = "选择夹ALL";
+inline const std::string kPageOll = "选择夹ALL.OLL";
+inline const std::string kPagePll = "选择夹ALL.PLL";
+inline const std::string kOllArea = "选择夹OLL";
+inline const std::string kOllScroll = "纵向滚动条OLL";
+
+// Tile controls: prefix + two-digit case number, set name in between.
+inline const std::string kTilePrefix = "选择夹";
+inline const std::string kTilePicturePrefix = "图片框";
+inline const std::string kTileLabelPrefix = "标签";
+inline const std::string kTileCheckPrefix = "选择框不出现";
+
+// Menu of MainWindow.
+inline const std::string kMenuFile = "菜单文件";
+inline const std::string kMenuLoad = "菜单读入历史成绩";
+inline const std::string kMenuSave = "菜单保存历史成绩";
+inline const std::string kMenuQuit = "菜单退出练习程序";
+inline const std::string kMenuHelp = "菜单帮助";
+inline const std::string kMenuAbout = "菜单关于";
+
+}  // namespace velquist::names

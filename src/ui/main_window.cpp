@@ -1,0 +1,78 @@
+#include "ui/main_window.h"
+
+#include "core/startup.h"
+#include "training/practice_cycle.h"
+#include "ui/control_names.h"
+
+namespace velquist {
+
+namespace n = names;
+
+void ResolveMainControls(Program& p) {
+  auto find = [&](const std::string& name) {
+    return p.tk.Find(p.main_window, name);
+  };
+  MainControls& c = p.c;
+  c.case_picture = find(n::kCasePicture);
+  c.time_label = find(n::kTimeLabel);
+  c.start = find(n::kStart);
+  c.accept = find(n::kAccept);
+  c.abandon = find(n::kAbandon);
+  c.report = find(n::kReport);
+  c.reset = find(n::kReset);
+  c.exit = find(n::kExit);
+  c.countdown_edit = find(n::kCountdownEdit);
+  c.reveal_edit = find(n::kRevealEdit);
+  c.real_frequency = find(n::kRealFrequency);
+  c.result_label = find(n::kResultLabel);
+  c.hint_edit = find(n::kHintEdit);
+  c.radio_oll = find(n::kRadioOll);
+  c.radio_pll = find(n::kRadioPll);
+  c.countdown_timer = find(n::kCountdownTimer);
+  c.stopwatch_timer = find(n::kStopwatchTimer);
+  c.pages = find(n::kPages);
+  c.oll_area = find(n::kOllArea);
+  c.oll_scroll = find(n::kOllScroll);
+}
+
+void OllRadioClick(Program& p) {
+  if (!p.tk.IsChecked(p.c.radio_oll)) return;
+  p.tk.SetPage(p.c.pages, 0);
+  p.tk.ProcessEvents();
+}
+
+void PllRadioClick(Program& p) {
+  if (!p.tk.IsChecked(p.c.radio_pll)) return;
+  p.tk.SetPage(p.c.pages, 1);
+  p.tk.ProcessEvents();
+}
+
+void OllScrollChanged(Program& p, int position) {
+  Rect r = p.tk.GetRect(p.c.oll_area);
+  r.left = 0;
+  r.top = -(position * 18);
+  p.tk.SetRect(p.c.oll_area, r);
+}
+
+void CloseMainWindow(Program& p) { p.tk.CloseWindow(p.main_window); }
+
+WindowHandlers BindMainWindow(Program& p) {
+  WindowHandlers h;
+  h.created = [&p](WindowId w) {
+    p.main_window = w;
+    MainWindowCreated(p);
+  };
+  h.destroying = [&p](WindowId) { MainWindowDestroying(p); };
+  h.Bind(n::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
+  h.Bind(n::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
+  h.Bind(n::kOllScroll, EventKind::kScroll, [&p](int pos) {
+    OllScrollChanged(p, pos);
+    return kCharPass;
+  });
+  h.Bind(n::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
+  h.Bind(n::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
+  BindPracticeCycle(p, h);
+  return h;
+}
+
+}  // namespace velquist

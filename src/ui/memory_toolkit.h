@@ -1,0 +1,136 @@
+// A toolkit without a display: controls are records, message boxes are
+// answered from a queue, modal windows run a script, the uptime counter and
+// the timers are driven by the caller. It makes every handler testable.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit.h"
+
+namespace velquist {
+
+class MemoryToolkit : public Toolkit {
+ public:
+  struct Message {
+    Text text;
+    int kind;
+    Text title;
+  };
+
+  // --- Toolkit ---
+  WindowId OpenMainWindow(const WindowDef& def,
+                          WindowHandlers handlers) override;
+  void OpenModal(const WindowDef& def, WindowHandlers handlers,
+                 WindowId owner) override;
+  void CloseWindow(WindowId window) override;
+  int RunMessageLoop() override { return 0; }
+  void EndProgram() override;
+  bool Ending() const override { return ending_; }
+  ControlId Find(WindowId window, const std::string& name) const override;
+  Text GetText(ControlId c) const override { return At(c).text; }
+  void SetText(ControlId c, const Text& text) override { At(c).text = text; }
+  bool IsEnabled(ControlId c) const override { return At(c).enabled; }
+  void SetEnabled(ControlId c, bool on) override { At(c).enabled = on; }
+  bool IsChecked(ControlId c) const override { return At(c).checked; }
+  void SetChecked(ControlId c, bool on) override;
+  int GetPage(ControlId c) const override { return At(c).page; }
+  void SetPage(ControlId c, int page) override;
+  Bytes GetPicture(ControlId c) const override { return At(c).picture; }
+  void SetPicture(ControlId c, const Bytes& d) override { At(c).picture = d; }
+  int GetTimerPeriod(ControlId c) const override { return At(c).period; }
+  void SetTimerPeriod(ControlId c, int ms) override;
+  Rect GetRect(ControlId c) const override { return At(c).rect; }
+  void SetRect(ControlId c, const Rect& r) override { At(c).rect = r; }
+  int GetScrollPos(ControlId c) const override { return At(c).scroll; }
+  void SetScrollPos(ControlId c, int pos) override;
+  void SetFocus(ControlId c) override { focus_ = c; }
+  ControlId Focus() const override { return focus_; }
+  uint32_t GetTextColour(ControlId c) const override { return At(c).colour; }
+  void SetTextColour(ControlId c, uint32_t v) override { At(c).colour = v; }
+  Rect GetWindowRect(WindowId w) const override { return windows_[w].outer; }
+  void SetWindowRect(WindowId w, const Rect& r) override;
+  std::pair<int, int> GetClientSize(WindowId w) const override;
+  void SetBorderStyle(WindowId w, int style) override;
+  int MessageBox(const Text& text, int kind, const Text& title) override;
+  void ProcessEvents() override;
+  void SetClipboardText(const Text& text) override { clipboard = text; }
+  void ListAdd(ControlId c, const Text& item) override;
+  int ListSelected(ControlId c) const override { return At(c).selected; }
+  Text ListItem(ControlId c, int index) const override;
+  uint32_t UptimeMs() const override { return uptime; }
+
+  // --- What a test drives ---
+  // A click as a user makes it: nothing when the control is disabled; check
+  // boxes toggle, radio buttons select themselves and clear their siblings.
+  void Click(ControlId c);
+  // A timer tick, delivered only while the timer runs.
+  void Tick(ControlId timer);
+  // A typed character through the input mode and the window's filter.
+  void Type(ControlId edit, const std::string& chars);
+  void KeyUp(ControlId edit, int key);
+  // The user moves a scroll bar; an event only when the position changes.
+  void Scroll(ControlId bar, int pos);
+  void ListSelect(ControlId c, int index) { At(c).selected = index; }
+  // Resizes a window's client area as the user would.
+  void ResizeClient(WindowId w, int width, int height);
+
+  bool IsAlive(WindowId w) const { return windows_[w].alive; }
+  WindowId WindowOf(ControlId c) const { return At(c).window; }
+  const ControlDef& Def(ControlId c) const { return At(c).def; }
+  std::vector<ControlId> ControlsOf(WindowId w) const;
+  WindowId LastWindow(const std::string& name) const;
+
+  uint32_t uptime = 0;
+  Text clipboard;
+  std::deque<int> answers;        // message box answers, front first
+  std::vector<Message> messages;  // every message box shown
+  int process_events_calls = 0;
+  // Run inside ProcessEvents, so a test can land an event mid-loop.
+  std::function<void()> on_process_events;
+  // Run while a modal window of that name is open; it closes afterwards if
+  // the script did not.
+  std::map<std::string, std::function<void(WindowId)>> modal_scripts;
+
+ private:
+  struct Control {
+    WindowId window;
+    ControlDef def;
+    Text text;
+    bool enabled = true;
+    bool checked = false;
+    int page = 0;
+    Bytes picture;
+    int period = 0;
+    Rect rect;
+    int scroll = 0;
+    uint32_t colour = 0;
+    std::vector<Text> items;
+    int selected = -1;
+  };
+  struct Window {
+    WindowDef def;
+    WindowHandlers handlers;
+    Rect outer;
+    int border = 0;
+    bool alive = true;
+    std::map<std::string, ControlId> by_name;
+  };
+
+  Control& At(ControlId c) { return controls_.at(c); }
+  const Control& At(ControlId c) const { return controls_.at(c); }
+  WindowId Create(const WindowDef& def, WindowHandlers handlers);
+  int Dispatch(ControlId c, EventKind kind, int arg);
+  // Frame extents of a border style: sides, caption (menu bar included).
+  void Frame(WindowId w, int& side, int& top) const;
+
+  std::vector<Control> controls_;
+  std::vector<Window> windows_;
+  ControlId focus_ = kNoControl;
+  bool ending_ = false;
+};
+
+}  // namespace velquist

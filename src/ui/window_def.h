@@ -1,0 +1,92 @@
+// Windows are described as data: a table of controls with their places,
+// sizes and initial states. Both toolkits build their windows from these
+// tables, and tests compare the tables with the designed layout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+
+namespace velquist {
+
+enum class ControlKind {
+  kLabel,
+  kButton,
+  kEdit,
+  kCheckBox,
+  kRadio,
+  kGroupBox,
+  kPages,    // page container without a tab strip
+  kPage,     // one page of a kPages parent, in order of definition
+  kPanel,    // plain container
+  kPicture,  // shows BMP/GIF bytes stretched to fill the box
+  kListBox,
+  kVScroll,
+  kTimer,  // invisible
+  kLink,
+  kMenu,      // a top-level menu of the window's menu bar
+  kMenuItem,  // an item of its parent kMenu
+};
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+enum class HAlign { kLeft, kCenter, kRight };
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kNoColour = 0xFFFFFFFF;
+
+struct FontDef {
+  std::string face;  // empty: the default GUI font
+  int pixel_height = 0;  // 0: default size
+  int weight = 400;
+  bool operator==(const FontDef&) const = default;
+};
+
+struct ControlDef {
+  std::string name;    // UTF-8, also the widget's object name
+  ControlKind kind = ControlKind::kLabel;
+  std::string parent;  // empty: the window's client area
+  int left = 0, top = 0, width = 0, height = 0;
+  Text caption;        // GBK
+  bool enabled = true;
+  bool checked = false;
+  bool read_only = false;
+  bool multi_line = false;
+  bool word_wrap = false;
+  bool digits_only = false;  // integer-text input mode
+  bool sunken = false;
+  HAlign align = HAlign::kLeft;
+  bool v_center = true;
+  FontDef font;
+  uint32_t text_colour = kBlack;
+  uint32_t background = kWhite;  // kNoColour: the toolkit's own
+  // Scroll bars.
+  int min = 0, max = 0, line_step = 1, page_step = 1;
+  // Links: the address opened by a click. Menu items: the shortcut ("Ctrl+L").
+  std::string target;
+};
+
+struct WindowDef {
+  std::string name;  // "MainWindow", "StatisticsWindow", ...
+  Text title;        // GBK
+  int client_width = 0, client_height = 0;
+  bool centred = true;
+  bool minimise_box = false;
+  bool maximise_box = false;
+  uint32_t background = kWhite;
+  std::vector<ControlDef> controls;
+
+  const ControlDef* FindControl(const std::string& control_name) const {
+    for (const ControlDef& c : controls)
+      if (c.name == control_name) return &c;
+    return nullptr;
+  }
+};
+
+}  // namespace velquist
