@@ -10,4 +10,7 @@ namespace velquist {
 // boxes.
 void BindPracticeCycle(Program& p, WindowHandlers& h);
 
+// Drops a typed minus sign; lets every other character through.
+int SecondsCharFilter(int code);
+
 }  // namespace velquist

@@ -57,26 +57,39 @@ void SetColours(QWidget* w, uint32_t text, uint32_t background) {
   pal.setColor(QPalette::ButtonText, FromBgr(text));
   if (background != kNoColour) {
     pal.setColor(QPalette::Window, FromBgr(background));
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+      pal.setColor(QPalette::Button, FromBgr(background));
     w->setAutoFillBackground(true);
   }
   w->setPalette(pal);
 }
 
-// Faces the designed fonts fall back to when they are not installed.
-QString StandIn(const std::string& face) {
+// The installed family of that name; font databases may add the foundry in
+// brackets ("Nimbus Sans Narrow [urw]").
+QString InstalledFamily(const QString& name) {
   const QStringList families = QFontDatabase::families();
-  const QString wanted = QString::fromStdString(face);
-  if (families.contains(wanted)) return wanted;
-  QStringList candidates;
+  for (const QString& f : families)
+    if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
+  for (const QString& f : families)
+    if (f.startsWith(name + " [", Qt::CaseInsensitive)) return f;
+  return QString();
+}
+
+// Faces the designed fonts fall back to when they are not installed: a bold
+// condensed face for the time display, a FangSong or Song face otherwise.
+QString StandIn(const std::string& face) {
+  QStringList candidates = {QString::fromStdString(face)};
   if (face.find("Swis721") != std::string::npos)
-    candidates = {"Swis721 BdCnOul BT", "Arial Narrow",
-                  "Liberation Sans Narrow", "Nimbus Sans Narrow",
-                  "DejaVu Sans Condensed", "DejaVu Sans"};
+    candidates << "Arial Narrow" << "Liberation Sans Narrow"
+               << "Nimbus Sans Narrow" << "DejaVu Sans Condensed";
   else
-    candidates = {"FangSong", "STFangsong", "AR PL UMing CN", "SimSun",
-                  "Noto Serif CJK SC", "WenQuanYi Micro Hei"};
-  for (const QString& c : candidates)
-    if (families.contains(c)) return c;
+    candidates << QString::fromUtf8("仿宋") << "FangSong" << "STFangsong"
+               << "SimSun" << "AR PL UMing CN" << "Noto Serif CJK SC"
+               << "WenQuanYi Micro Hei";
+  for (const QString& c : candidates) {
+    const QString found = InstalledFamily(c);
+    if (!found.isEmpty()) return found;
+  }
   return QString();
 }
 
@@ -223,7 +236,25 @@ struct QtToolkit::Window {
   std::map<std::string, ControlId> by_name;
 };
 
-QtToolkit::QtToolkit() = default;
+QtToolkit::QtToolkit() {
+  // A small interface font close to the classic dialog font, with a face
+  // that has the Chinese characters.
+  QFont f = QApplication::font();
+  for (const char* face : {"Microsoft YaHei", "SimSun", "WenQuanYi Micro Hei",
+                           "Noto Sans CJK SC", "Droid Sans Fallback"}) {
+    const QString found = InstalledFamily(QString::fromUtf8(face));
+    if (!found.isEmpty()) {
+      f.setFamily(found);
+      break;
+    }
+  }
+  f.setPixelSize(11);
+  QApplication::setFont(f);
+  // Labels, check boxes and panels draw on white unless told otherwise.
+  QPalette pal = QApplication::palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  QApplication::setPalette(pal);
+}
 QtToolkit::~QtToolkit() {
   for (auto& w : windows_)
     if (w->alive && w->shell) delete w->shell;

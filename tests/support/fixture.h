@@ -1,0 +1,90 @@
+// A program directory in a fresh temporary folder and a Program on the
+// in-memory toolkit, started the way the real program starts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/case_ref.h"
+#include "core/program.h"
+#include "core/startup.h"
+#include "ui/control_names.h"
+#include "ui/memory_toolkit.h"
+
+namespace velquist::testing {
+
+// Writes bytes to a file, creating its folder.
+inline void WriteFile(const std::filesystem::path& path,
+                      const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary folder removed at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("velquist-test-" + std::to_string(::getpid()) + "-" +
+             std::to_string(++counter));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Fills a program directory with stand-in pictures ("OLL07" as the bytes of
+// OLL case 7's picture) and hint files ("hint OLL 7" for OLL case 7).
+inline void MakeCaseFiles(const std::filesystem::path& dir) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    const std::string name = SetName(set);
+    std::string hints;
+    for (int n = 1; n <= CaseCount(set); ++n) {
+      WriteFile(dir / name /
+                    (CaseNumberText(n) + (set == CaseSet::kOll ? ".bmp" : ".gif")),
+                name + CaseNumberText(n));
+      hints += "hint " + name + " " + std::to_string(n) + "\r\n";
+    }
+    WriteFile(dir / name / (name + ".txt"), hints);
+  }
+}
+
+// A started program over a temporary program directory.
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Tests that need a special directory prepare it in their constructor
+  // (dir_ exists already) and call Start() themselves.
+  void Start() {
+    program_ = std::make_unique<Program>(tk_, dir_.str());
+    LoadMainWindow(*program_);
+  }
+  Program& p() { return *program_; }
+  ControlId Main(const std::string& name) {
+    return tk_.Find(program_->main_window, name);
+  }
+
+  TempDir dir_;
+  MemoryToolkit tk_;
+  std::unique_ptr<Program> program_;
+};
+
+}  // namespace velquist::testing
