@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The real program opens its main window and ends with code 0 when closed.
+source "$(dirname "$0")/lib.sh"
+start_app
+win=$(wait_window "Velquist by kelvaro")
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" -eq 848 ] || fail "client width $WIDTH"
+click_client "$win" 240 292   # 退出程序
+code=$(wait_exit)
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "ok"

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "fixture.h"
+#include "ui/control_names.h"
+#include "ui/qt/qt_toolkit.h"
+
+namespace velquist {
+namespace {
+
+namespace n = names;
+
+class QtMainWindowTest : public ::testing::Test {
+ protected:
+  QtMainWindowTest() {
+    testing::MakeCaseFiles(dir_.path());
+    p_ = std::make_unique<Program>(tk_, dir_.str());
+    LoadMainWindow(*p_);
+  }
+  ~QtMainWindowTest() override {
+    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
+  }
+  QWidget* W(const std::string& name) {
+    return tk_.Widget(tk_.Find(p_->main_window, name));
+  }
+
+  testing::TempDir dir_;
+  QtToolkit tk_;
+  std::unique_ptr<Program> p_;
+};
+
+TEST_F(QtMainWindowTest, ClientAreaBelowTheMenuIsExactlyDesigned) {
+  EXPECT_EQ(tk_.GetClientSize(p_->main_window), std::make_pair(848, 540));
+  QWidget* client = tk_.ClientWidget(p_->main_window);
+  ASSERT_NE(tk_.MenuBar(p_->main_window), nullptr);
+  EXPECT_EQ(client->y(), tk_.MenuBar(p_->main_window)->height());
+  EXPECT_EQ(W(n::kStart)->geometry(), QRect(0, 256, 96, 24));
+  EXPECT_EQ(W(n::kPages)->geometry(), QRect(296, 0, 544, 520));
+  EXPECT_EQ(W(n::kOllArea)->geometry(), QRect(0, 0, 520, 1384));
+}
+
+TEST_F(QtMainWindowTest, ScrollingAndPagesWorkOnRealWidgets) {
+  auto* bar = qobject_cast<QScrollBar*>(W(n::kOllScroll));
+  ASSERT_NE(bar, nullptr);
+  bar->setValue(52);
+  EXPECT_EQ(W(n::kOllArea)->y(), -936);
+  QTest::mouseClick(W(n::kRadioPll), Qt::LeftButton);
+  EXPECT_FALSE(W(n::kOllArea)->isVisibleTo(tk_.WindowWidget(p_->main_window)));
+  EXPECT_TRUE(W("选择夹PLL21")->isVisibleTo(tk_.WindowWidget(p_->main_window)));
+  QTest::mouseClick(W(n::kRadioOll), Qt::LeftButton);
+  EXPECT_EQ(W(n::kOllArea)->y(), -936);
+}
+
+TEST_F(QtMainWindowTest, SecondsBoxesTakeOnlyDigitsFromTheKeyboard) {
+  auto* edit = qobject_cast<QLineEdit*>(W(n::kCountdownEdit));
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, "a-.1x2-");
+  EXPECT_EQ(edit->text(), "12");
+  edit->clear();
+  edit->insert("-5");  // pasted text is not filtered
+  EXPECT_EQ(edit->text(), "-5");
+}
+
+TEST_F(QtMainWindowTest, PicturesRoundTripAsBytes) {
+  const ControlId box = tk_.Find(p_->main_window, n::kCasePicture);
+  const Bytes junk = "not a picture";
+  tk_.SetPicture(box, junk);
+  EXPECT_EQ(tk_.GetPicture(box), junk);
+  EXPECT_TRUE(qobject_cast<QLabel*>(W(n::kCasePicture))->pixmap().isNull());
+}
+
+}  // namespace
+}  // namespace velquist
