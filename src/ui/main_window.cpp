@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/startup.h"
+#include "ui/about_window.h"
 #include "training/practice_cycle.h"
 #include "ui/control_names.h"
 
@@ -71,6 +72,7 @@ WindowHandlers BindMainWindow(Program& p) {
   });
   h.Bind(n::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
+  h.Bind(n::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });
   BindPracticeCycle(p, h);
   return h;
 }

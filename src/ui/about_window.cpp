@@ -1,0 +1,96 @@
+#include "ui/about_window.h"
+
+#include <memory>
+
+#include "core/startup.h"
+#include "ui/config.h"
+
+namespace velquist {
+
+namespace {
+const std::string kTitle = "标签1";
+const std::string kTimer = "时钟1";
+
+ControlDef Label(const std::string& name, int left, int top, int width,
+                 int height, const Text& caption, HAlign align) {
+  ControlDef c;
+  c.name = name;
+  c.kind = ControlKind::kLabel;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = caption;
+  c.align = align;
+  return c;
+}
+}  // namespace
+
+WindowDef AboutWindowDef() {
+  WindowDef w;
+  w.name = "AboutWindow";
+  w.title = Gbk("关于本程序");
+  w.client_width = 360;
+  w.client_height = 256;
+  ControlDef title =
+      Label(kTitle, 24, 8, 312, 64, "Velquist", HAlign::kCenter);
+  title.font = {"仿宋_GB2312", 56, 400};
+  w.controls.push_back(title);
+  w.controls.push_back(Label("标签2", 8, 72, 344, 24,
+                             Gbk("本程序由kelvaro制作"), HAlign::kRight));
+  ControlDef text = Label(
+      "标签3", 8, 104, 344, 120,
+      Gbk("本程序主要用于CFOP中的OLL和PLL练习，当点击了“开始准备”按键后，本程序"
+          "会按设置开始倒计时及出现情况图，此时可以做对应的公式来测试出对应公式所"
+          "需要的时间，同时本程序有公式提示功能，对于还没完全背熟公式的人来说很有"
+          "帮助。\r\n本程序中显示的情况图片如果和您正使用的公式方向不同的话您可以"
+          "将本程序中OLL和PLL目录中的图片旋转，但是请尽量不要修改图片的名称等。\r"
+          "\n公式提示中的公式保存在程序中的OLL和PLL目录中，文件名分别为OLL.txt和PL"
+          "L.txt，可以自由修改，一排一个。"),
+      HAlign::kLeft);
+  text.word_wrap = true;
+  text.v_center = false;
+  w.controls.push_back(text);
+  w.controls.push_back(Label("标签4", 8, 224, 344, 24,
+                             Gbk("作者QQ：") + Gbk(config::kContactNumber),
+                             HAlign::kRight));
+  ControlDef timer;
+  timer.name = kTimer;
+  timer.kind = ControlKind::kTimer;
+  w.controls.push_back(timer);
+  return w;
+}
+
+uint32_t TitleColourTick(Program& p, ControlId title) {
+  static constexpr uint32_t kColours[] = {
+      0x0000FF,  // red
+      0x00FFFF,  // yellow
+      0xFF0000,  // blue
+      0x00FF00,  // green
+      0xFF0090,  // violet RGB(144, 0, 255)
+  };
+  ++p.title_colour_step;
+  uint32_t colour = 0;
+  if (p.title_colour_step >= 1 && p.title_colour_step <= 5)
+    colour = kColours[p.title_colour_step - 1];
+  else
+    p.title_colour_step = 0;
+  p.tk.SetTextColour(title, colour);
+  return colour;
+}
+
+void OpenAboutWindow(Program& p) {
+  auto window = std::make_shared<WindowId>(kNoWindow);
+  WindowHandlers h;
+  h.created = [&p, window](WindowId w) {
+    *window = w;
+    ClientSizeFixup(p.tk, w, 4);
+    p.tk.SetTimerPeriod(p.tk.Find(w, kTimer), 1000);
+  };
+  h.Bind(kTimer, EventKind::kTimer, [&p, window] {
+    TitleColourTick(p, p.tk.Find(*window, kTitle));
+  });
+  p.tk.OpenModal(AboutWindowDef(), std::move(h), p.main_window);
+}
+
+}  // namespace velquist

@@ -1,0 +1,17 @@
+// The about window with its colour-cycling title.
+#pragma once
+
+#include <cstdint>
+
+#include "core/program.h"
+#include "ui/window_def.h"
+
+namespace velquist {
+
+WindowDef AboutWindowDef();
+// Opens the about window modally over the main window.
+void OpenAboutWindow(Program& p);
+// Steps the title colour; returns the new colour (0x00BBGGRR).
+uint32_t TitleColourTick(Program& p, ControlId title);
+
+}  // namespace velquist

@@ -1,0 +1,61 @@
+#include "ui/about_window.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace velquist {
+namespace {
+
+class AboutWindowTest : public testing::ProgramTest {
+ protected:
+  AboutWindowTest() {
+    testing::MakeCaseFiles(dir_.path());
+    Start();
+  }
+  // Opens the about window, lets its timer tick `ticks` times and records
+  // the title colour before the first tick and after each one.
+  std::vector<uint32_t> Open(int ticks) {
+    std::vector<uint32_t> seen;
+    tk_.modal_scripts["AboutWindow"] = [&](WindowId w) {
+      const ControlId title = tk_.Find(w, "标签1");
+      const ControlId timer = tk_.Find(w, "时钟1");
+      EXPECT_EQ(tk_.GetTimerPeriod(timer), 1000);
+      EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(360, 256));
+      seen.push_back(tk_.GetTextColour(title));
+      for (int i = 0; i < ticks; ++i) {
+        tk_.Tick(timer);
+        seen.push_back(tk_.GetTextColour(title));
+      }
+    };
+    tk_.Click(Main(names::kMenuAbout));
+    return seen;
+  }
+};
+
+constexpr uint32_t kBlackC = 0, kRed = 0x0000FF, kYellow = 0x00FFFF,
+                   kBlue = 0xFF0000, kGreen = 0x00FF00, kViolet = 0xFF0090;
+
+TEST_F(AboutWindowTest, TitleCyclesThroughSixColours) {
+  EXPECT_EQ(Open(7), (std::vector<uint32_t>{kBlackC, kRed, kYellow, kBlue,
+                                            kGreen, kViolet, kBlackC, kRed}));
+}
+
+TEST_F(AboutWindowTest, CycleGoesOnAcrossOpenings) {
+  EXPECT_EQ(Open(3).back(), kBlue);
+  EXPECT_EQ(Open(1), (std::vector<uint32_t>{kBlackC, kGreen}));
+}
+
+TEST_F(AboutWindowTest, TextsAreTheProgramsOwn) {
+  const WindowDef d = AboutWindowDef();
+  EXPECT_EQ(d.title, Gbk("关于本程序"));
+  EXPECT_EQ(d.FindControl("标签1")->caption, "Velquist");
+  EXPECT_EQ(d.FindControl("标签2")->caption, Gbk("本程序由kelvaro制作"));
+  EXPECT_EQ(d.FindControl("标签2")->align, HAlign::kRight);
+  EXPECT_EQ(TextLeft(d.FindControl("标签4")->caption, 8), Gbk("作者QQ："));
+  EXPECT_TRUE(d.FindControl("标签3")->word_wrap);
+  EXPECT_EQ(d.FindControl("标签1")->font.pixel_height, 56);
+}
+
+}  // namespace
+}  // namespace velquist
