@@ -2,6 +2,7 @@
 # fresh copy of the program directory; $1 of the test is build/app.
 set -euo pipefail
 
+export QT_QPA_PLATFORM=xcb
 APP_SRC="$1"
 WORK="$(mktemp -d /tmp/velquist-e2e.XXXXXX)"
 APP="$WORK/app"
