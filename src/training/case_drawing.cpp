@@ -1,0 +1,115 @@
+#include "training/case_drawing.h"
+
+#include <vector>
+
+#include "core/startup.h"
+
+namespace velquist {
+
+namespace {
+
+constexpr int kOllPairs[17][2] = {
+    {3, 4},   {5, 6},   {7, 8},   {9, 10},  {11, 12}, {13, 14},
+    {15, 16}, {26, 27}, {29, 30}, {31, 32}, {36, 38}, {39, 40},
+    {41, 42}, {43, 44}, {47, 48}, {49, 50}, {53, 54}};
+constexpr int kOllSingles[17] = {2,  17, 18, 19, 22, 23, 24, 25, 28,
+                                 33, 34, 35, 37, 45, 46, 51, 52};
+constexpr int kOllRare[5] = {1, 21, 55, 56, 57};
+
+constexpr int kPllCommon[4] = {16, 17, 18, 19};
+constexpr int kPllHalf[8] = {1, 2, 5, 6, 12, 13, 14, 15};
+constexpr int kPllQuarter[4] = {8, 9, 10, 11};
+constexpr int kPllRare[4] = {4, 7, 20, 21};
+
+// The included cases of a set, in ascending order.
+std::vector<int> IncludedCases(Program& p, CaseSet set) {
+  std::vector<int> out;
+  for (int n = 1; n <= CaseCount(set); ++n) {
+    if (!p.tk.IsChecked(p.tiles[set].checks[n])) out.push_back(n);
+    p.tk.ProcessEvents();
+  }
+  return out;
+}
+
+int UniformDraw(Program& p, CaseSet set, const std::vector<int>& included) {
+  // Every case can be excluded while a countdown runs; the attempt still
+  // shows a case then, from the whole set.
+  if (included.empty()) return RandomInRange(p, 1, CaseCount(set));
+  const int32_t k = RandomInRange(p, 1, static_cast<int32_t>(included.size()));
+  return included[k - 1];
+}
+
+}  // namespace
+
+void Reseed(Program& p) {
+  const uint32_t s = p.tk.UptimeMs() + p.seed_counter;
+  p.seed_counter += s % 256 + 100;
+  p.random_state = s;
+}
+
+int32_t NextRandom(Program& p) {
+  p.random_state = p.random_state * 214013u + 2531011u;
+  return static_cast<int32_t>((p.random_state >> 16) & 0x7FFF);
+}
+
+int32_t RandomInRange(Program& p, int32_t a, int32_t b) {
+  if (b <= a) return a;
+  return a + NextRandom(p) % (b - a + 1);
+}
+
+int OllFrequencyTable(const RangeDraw& draw) {
+  const int32_t f = draw(1, 215);
+  if (f <= 136) {
+    const int32_t k = draw(1, 17);
+    const int32_t b = draw(0, 1);
+    return kOllPairs[k - 1][b];
+  }
+  if (f <= 204) return kOllSingles[draw(1, 17) - 1];
+  if (f <= 214) return kOllRare[draw(1, 5) - 1];
+  return 20;
+}
+
+int PllFrequencyTable(const RangeDraw& draw) {
+  const int32_t f = draw(1, 153);
+  if (f <= 64) return kPllCommon[draw(1, 4) - 1];
+  if (f <= 128) return kPllHalf[draw(1, 8) - 1];
+  if (f <= 144) return kPllQuarter[draw(1, 4) - 1];
+  if (f <= 152) return kPllRare[draw(1, 4) - 1];
+  return 3;
+}
+
+void DrawCase(Program& p) {
+  Reseed(p);
+  const std::vector<int> oll = IncludedCases(p, CaseSet::kOll);
+  const std::vector<int> pll = IncludedCases(p, CaseSet::kPll);
+  const bool real_frequency = p.tk.IsChecked(p.c.real_frequency);
+  const RangeDraw draw = [&p](int32_t a, int32_t b) {
+    return RandomInRange(p, a, b);
+  };
+
+  CaseSet set;
+  int number;
+  if (p.tk.IsChecked(p.c.radio_oll)) {
+    set = CaseSet::kOll;
+    number =
+        real_frequency ? OllFrequencyTable(draw) : UniformDraw(p, set, oll);
+  } else if (p.tk.IsChecked(p.c.radio_pll)) {
+    set = CaseSet::kPll;
+    number =
+        real_frequency ? PllFrequencyTable(draw) : UniformDraw(p, set, pll);
+  } else {
+    FatalAbort(p,
+               Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"
+                   "在您点击确定之后将会关闭！"),
+               Gbk("严重错误！"));
+    return;
+  }
+
+  p.current_case = {set, number};
+  p.attempt_drew_case = true;
+  p.tk.SetPicture(p.c.case_picture,
+                  p.tk.GetPicture(p.tiles[set].pictures[number]));
+  p.tk.SetText(p.c.hint_edit, p.Hint(set, number));
+}
+
+}  // namespace velquist

@@ -1,0 +1,225 @@
+#include "training/case_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixture.h"
+
+namespace velquist {
+namespace {
+
+using testing::ProgramTest;
+
+class CaseDrawingTest : public ProgramTest {
+ protected:
+  CaseDrawingTest() {
+    testing::MakeCaseFiles(dir_.path());
+    Start();
+  }
+  void Exclude(CaseSet set, int number, bool excluded = true) {
+    tk_.SetChecked(p().tiles[set].checks[number], excluded);
+  }
+  // Trains `set`; the real-frequency box as given.
+  void Train(CaseSet set, bool real_frequency) {
+    tk_.SetChecked(set == CaseSet::kOll ? p().c.radio_oll : p().c.radio_pll,
+                   true);
+    tk_.SetChecked(p().c.real_frequency, real_frequency);
+  }
+};
+
+TEST_F(CaseDrawingTest, GeneratorSteps) {
+  p().random_state = 0;
+  EXPECT_EQ(NextRandom(p()), 38);
+  EXPECT_EQ(NextRandom(p()), 7719);
+  EXPECT_EQ(NextRandom(p()), 21238);
+  // The state wraps modulo 2^32.
+  p().random_state = 0xFFFFFFFFu;
+  EXPECT_EQ(NextRandom(p()),
+            static_cast<int32_t>(((0xFFFFFFFFu * 214013u + 2531011u) >> 16) &
+                                 0x7FFF));
+
+  p().random_state = 0;
+  EXPECT_EQ(RandomInRange(p(), 1, 215), 39);
+  EXPECT_EQ(RandomInRange(p(), 1, 17), 2);
+  EXPECT_EQ(RandomInRange(p(), 0, 1), 0);
+  // A one-number range leaves the generator where it is.
+  const uint32_t state = p().random_state;
+  EXPECT_EQ(RandomInRange(p(), 7, 7), 7);
+  EXPECT_EQ(p().random_state, state);
+}
+
+TEST_F(CaseDrawingTest, ReseedTakesTheCounterAndKeepsSeedsApart) {
+  struct Row {
+    uint32_t uptime, counter, seed, next_counter;
+  };
+  const Row rows[] = {
+      {1000000, 0, 1000000, 164},
+      {1000000, 164, 1000164, 164 + 228 + 100},
+      {0xFFFFFFF0u, 0x20, 0x10, 0x20 + 0x10 + 100},  // sum wraps
+  };
+  for (const Row& r : rows) {
+    tk_.uptime = r.uptime;
+    p().seed_counter = r.counter;
+    Reseed(p());
+    EXPECT_EQ(p().random_state, r.seed);
+    EXPECT_EQ(p().seed_counter, r.next_counter);
+  }
+}
+
+// A fresh program at uptime 0 seeds the generator with 0 (38, 7719, 21238).
+TEST_F(CaseDrawingTest, DrawsFromSeedZero) {
+  struct Row {
+    CaseSet set;
+    bool real_frequency;
+    std::vector<int> excluded;
+    int expected;
+  };
+  const Row rows[] = {
+      {CaseSet::kOll, false, {}, 39},    // 1 + 38 mod 57
+      {CaseSet::kPll, false, {}, 18},    // 1 + 38 mod 21
+      {CaseSet::kOll, true, {}, 5},      // F 39, k 2, b 0
+      {CaseSet::kPll, true, {}, 19},     // F 39, k 4
+      {CaseSet::kOll, true, {5, 6}, 5},  // exclusions ignored
+      {CaseSet::kOll, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 49},  // entry 39
+      {CaseSet::kPll, false, {18}, 20},  // entry 1 + 38 mod 20
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(SetName(r.set)) + std::to_string(r.expected));
+    Start();
+    tk_.uptime = 0;
+    Train(r.set, r.real_frequency);
+    for (int n : r.excluded) Exclude(r.set, n);
+    DrawCase(p());
+    EXPECT_EQ(p().current_case, (CaseRef{r.set, r.expected}));
+    EXPECT_TRUE(p().attempt_drew_case);
+    const std::string name = SetName(r.set);
+    EXPECT_EQ(tk_.GetPicture(p().c.case_picture),
+              name + CaseNumberText(r.expected));
+    EXPECT_EQ(tk_.GetPicture(p().c.case_picture),
+              tk_.GetPicture(p().tiles[r.set].pictures[r.expected]));
+    EXPECT_EQ(tk_.GetText(p().c.hint_edit),
+              "hint " + name + " " + std::to_string(r.expected));
+    EXPECT_EQ(p().seed_counter, 100u);
+  }
+}
+
+TEST_F(CaseDrawingTest, SingleIncludedCaseIsDrawnWithoutAStep) {
+  for (int n = 1; n <= kOllCount; ++n) Exclude(CaseSet::kOll, n, n != 12);
+  Train(CaseSet::kOll, false);
+  for (uint32_t uptime : {0u, 12345u, 0xFFFFFFFFu}) {
+    tk_.uptime = uptime;
+    const uint32_t seed = uptime + p().seed_counter;
+    DrawCase(p());
+    EXPECT_EQ(p().current_case, (CaseRef{CaseSet::kOll, 12}));
+    EXPECT_EQ(p().random_state, seed);
+  }
+}
+
+TEST_F(CaseDrawingTest, NeitherSetSelectedEndsTheProgram) {
+  tk_.SetChecked(p().c.radio_oll, false);
+  tk_.SetChecked(p().c.radio_pll, false);
+  DrawCase(p());
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].text,
+            Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"
+                "在您点击确定之后将会关闭！"));
+  EXPECT_EQ(tk_.messages[0].title, Gbk("严重错误！"));
+  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_TRUE(tk_.Ending());
+  EXPECT_EQ(p().current_case.number, 0);
+  EXPECT_FALSE(p().attempt_drew_case);
+  EXPECT_TRUE(tk_.GetPicture(p().c.case_picture).empty());
+}
+
+// Every path through a weighted table: the ranges it asked for, in order,
+// and the case it gave.
+struct TablePath {
+  std::vector<std::pair<int32_t, int32_t>> ranges;
+  int result = 0;
+};
+
+std::vector<TablePath> AllPaths(int (*table)(const RangeDraw&)) {
+  std::vector<TablePath> out;
+  std::vector<int32_t> prefix;
+  for (;;) {
+    TablePath path;
+    std::vector<int32_t> picks;
+    path.result = table([&](int32_t a, int32_t b) {
+      const int32_t v = picks.size() < prefix.size() ? prefix[picks.size()] : a;
+      path.ranges.push_back({a, b});
+      picks.push_back(v);
+      return v;
+    });
+    out.push_back(path);
+    // Odometer: the last draw that has a value left moves on.
+    while (!picks.empty() &&
+           picks.back() == path.ranges[picks.size() - 1].second)
+      picks.pop_back();
+    if (picks.empty()) break;
+    ++picks.back();
+    prefix = picks;
+  }
+  return out;
+}
+
+// Each case's chance, in units of 1 / `total`.
+std::map<int, double> Weights(const std::vector<TablePath>& paths,
+                              double total) {
+  std::map<int, double> w;
+  for (const TablePath& path : paths) {
+    double chance = total;
+    for (auto [a, b] : path.ranges) chance /= b - a + 1;
+    w[path.result] += chance;
+  }
+  return w;
+}
+
+TEST_F(CaseDrawingTest, OllFrequencyTableHoldsEveryCaseOnceWithItsWeight) {
+  const std::vector<TablePath> paths = AllPaths(OllFrequencyTable);
+  const std::set<int> rare = {1, 21, 55, 56, 57};
+  std::map<int, double> weights = Weights(paths, 215);
+  ASSERT_EQ(weights.size(), 57u);
+  for (int n = 1; n <= 57; ++n) {
+    const double expected = n == 20 ? 1 : rare.count(n) ? 2 : 4;
+    EXPECT_NEAR(weights[n], expected, 1e-9) << "OLL " << n;
+  }
+  // F first, then k, then b; each case's cell is a single (k, b) under a
+  // run of F values, so no case stands twice.
+  std::map<int, std::set<std::vector<std::pair<int32_t, int32_t>>>> shapes;
+  for (const TablePath& path : paths) {
+    EXPECT_EQ(path.ranges.front(), std::make_pair(1, 215));
+    shapes[path.result].insert(path.ranges);
+  }
+  for (const auto& [n, s] : shapes) EXPECT_EQ(s.size(), 1u) << "OLL " << n;
+  EXPECT_EQ(shapes[20].begin()->size(), 1u);  // F = 215 alone
+  EXPECT_EQ(shapes[3].begin()->back(), std::make_pair(0, 1));
+}
+
+TEST_F(CaseDrawingTest, PllFrequencyTableHoldsEveryCaseOnceWithItsWeight) {
+  const std::vector<TablePath> paths = AllPaths(PllFrequencyTable);
+  std::map<int, double> weights = Weights(paths, 153);
+  ASSERT_EQ(weights.size(), 21u);
+  std::map<int, double> expected;
+  for (int n : {16, 17, 18, 19}) expected[n] = 16;
+  for (int n : {1, 2, 5, 6, 12, 13, 14, 15}) expected[n] = 8;
+  for (int n : {8, 9, 10, 11}) expected[n] = 4;
+  for (int n : {4, 7, 20, 21}) expected[n] = 2;
+  expected[3] = 1;
+  for (int n = 1; n <= 21; ++n)
+    EXPECT_NEAR(weights[n], expected[n], 1e-9) << "PLL " << n;
+  std::map<int, std::set<std::vector<std::pair<int32_t, int32_t>>>> shapes;
+  for (const TablePath& path : paths) {
+    EXPECT_EQ(path.ranges.front(), std::make_pair(1, 153));
+    shapes[path.result].insert(path.ranges);
+  }
+  for (const auto& [n, s] : shapes) EXPECT_EQ(s.size(), 1u) << "PLL " << n;
+  EXPECT_EQ(shapes[3].begin()->size(), 1u);  // F = 153 alone
+}
+
+}  // namespace
+}  // namespace velquist
