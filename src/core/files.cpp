@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace velquist {
 
@@ -25,9 +24,15 @@ bool FileExists(const std::string& path) {
 
 bool ReadWholeFile(const std::string& path, Bytes& data) {
   data.clear();
-  std::ifstream in(ToPath(path), std::ios::binary);
+  if (!FileExists(path)) return false;  // a folder opens but cannot be read
+  std::ifstream in(ToPath(path), std::ios::binary | std::ios::ate);
   if (!in) return false;
-  data.assign(std::istreambuf_iterator<char>(in), {});
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  data.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(data.data(), size);
+  data.resize(static_cast<size_t>(in.gcount()));
   return !in.bad();
 }
 

@@ -1,15 +1,116 @@
 #include "storage/settings.h"
 
+#include "core/startup.h"
+#include "storage/ini_file.h"
+
 namespace velquist {
 
-// Until the settings file is read, start with the defaults.
-void LoadSettings(Program& p) {
-  p.tk.SetChecked(p.c.radio_oll, true);
-  p.tk.SetPage(p.c.pages, 0);
-  p.tk.SetText(p.c.countdown_edit, "3");
-  p.tk.SetText(p.c.reveal_edit, "2");
+namespace {
+
+const Text& TrainingSection() {
+  static const Text kText = Gbk("训练内容");
+  return kText;
+}
+const Text& ExcludedSection() {
+  static const Text kText = Gbk("不出现的Case");
+  return kText;
+}
+const Text& RealFrequencyKey() {
+  static const Text kText = Gbk("是否模拟真实概率");
+  return kText;
+}
+const Text& TrainedSetKey() {
+  static const Text kText = Gbk("训练内容是OLL还是PLL");
+  return kText;
+}
+const Text& CountdownKey() {
+  static const Text kText = Gbk("开始前倒计时");
+  return kText;
+}
+const Text& RevealKey() {
+  static const Text kText = Gbk("倒计时到多少秒出图");
+  return kText;
 }
 
-void SaveSettings(Program&) {}
+Text Read(const IniLines& ini, const Text& section, const Text& key,
+          const Text& default_value) {
+  return IniFind(ini, section, key).value_or(default_value);
+}
+
+// Checks the exclusion box of every listed case; false at the first piece
+// that is no case of the set (the boxes checked before it stay checked).
+bool ApplyExcludedList(Program& p, CaseSet set, const TextList& pieces) {
+  for (const Text& piece : pieces) {
+    const int32_t n = TextToInt(piece);
+    if (n < 1 || n > CaseCount(set)) return false;
+    p.tk.SetChecked(p.tiles[set].checks[n], true);
+    p.tk.ProcessEvents();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SettingsPath(const Program& p) { return JoinPath(p.dir, "OP.ini"); }
+
+Text SettingsErrorMessage() {
+  return Gbk(
+      "读取配置信息时出错，请尝试删除本程序目录中的OP.ini后重启程序试试。");
+}
+
+void LoadSettings(Program& p) {
+  // An unreadable file reads like a missing one: every key takes its default.
+  const IniLines ini = ReadIniFile(SettingsPath(p)).value_or(IniLines{});
+
+  if (Read(ini, TrainingSection(), RealFrequencyKey(), Gbk("否")) == Gbk("是"))
+    p.tk.SetChecked(p.c.real_frequency, true);
+
+  const bool oll =
+      Read(ini, TrainingSection(), TrainedSetKey(), "PLL") == "OLL";
+  p.tk.SetPage(p.c.pages, oll ? 0 : 1);
+  p.tk.SetChecked(p.c.radio_oll, oll);
+  p.tk.SetChecked(p.c.radio_pll, !oll);
+
+  p.tk.SetText(p.c.countdown_edit,
+               Read(ini, TrainingSection(), CountdownKey(), "3"));
+  p.tk.SetText(p.c.reveal_edit, Read(ini, TrainingSection(), RevealKey(), "2"));
+
+  const TextList oll_pieces =
+      SplitText(Read(ini, ExcludedSection(), "OLL", ""));
+  const TextList pll_pieces =
+      SplitText(Read(ini, ExcludedSection(), "PLL", ""));
+  if (!ApplyExcludedList(p, CaseSet::kOll, oll_pieces) ||
+      !ApplyExcludedList(p, CaseSet::kPll, pll_pieces))
+    FatalAbort(p, SettingsErrorMessage(), Gbk("出错啦！"));
+}
+
+Text ExcludedList(Program& p, CaseSet set) {
+  Text list;
+  for (int n = 1; n <= CaseCount(set); ++n) {
+    if (p.tk.IsChecked(p.tiles[set].checks[n])) {
+      if (!list.empty()) list += ",";
+      list += IntToText(n);
+    }
+    p.tk.ProcessEvents();
+  }
+  return list;
+}
+
+void SaveSettings(Program& p) {
+  const std::string path = SettingsPath(p);
+  // Each key on its own, so that one failed write does not stop the others.
+  WriteIniValue(path, TrainingSection(), RealFrequencyKey(),
+                p.tk.IsChecked(p.c.real_frequency) ? Gbk("是") : Gbk("否"));
+  WriteIniValue(path, TrainingSection(), TrainedSetKey(),
+                p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL");
+  WriteIniValue(path, TrainingSection(), CountdownKey(),
+                p.tk.GetText(p.c.countdown_edit));
+  WriteIniValue(path, TrainingSection(), RevealKey(),
+                p.tk.GetText(p.c.reveal_edit));
+  const Text oll = ExcludedList(p, CaseSet::kOll);
+  const Text pll = ExcludedList(p, CaseSet::kPll);
+  WriteIniValue(path, ExcludedSection(), "OLL", oll);
+  WriteIniValue(path, ExcludedSection(), "PLL", pll);
+}
 
 }  // namespace velquist

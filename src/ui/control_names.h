@@ -51,4 +51,25 @@ inline const std::string kMenuQuit = "菜单退出练习程序";
 inline const std::string kMenuHelp = "菜单帮助";
 inline const std::string kMenuAbout = "菜单关于";
 
+// StatisticsWindow. Its radio buttons and exit button share their names
+// with the main window's; names are looked up per window.
+inline const std::string kStatsEdit = "编辑框统计";
+inline const std::string kStatsPanel = "选择夹统计";
+inline const std::string kStatsGroup = "分组框统计选择";
+inline const std::string kStatsOll = "单选框OLL";
+inline const std::string kStatsPll = "单选框PLL";
+inline const std::string kStatsBoth = "单选框OPLL";
+inline const std::string kStatsShowEmpty = "选择框显示未出现";
+inline const std::string kStatsCopy = "按钮复制";
+inline const std::string kStatsExit = "按钮退出";
+
+// SaveWindow and LoadWindow.
+inline const std::string kSaveLabel = "标签1";
+inline const std::string kSaveNameEdit = "编辑框保存";
+inline const std::string kSaveOk = "按钮确定";
+inline const std::string kSaveCancel = "按钮取消";
+inline const std::string kLoadFileList = "列表框文件";
+inline const std::string kLoadOk = "按钮确定";
+inline const std::string kLoadCancel = "按钮取消";
+
 }  // namespace velquist::names

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "core/startup.h"
+#include "results/results.h"
+#include "storage/save_load_windows.h"
 #include "ui/about_window.h"
 #include "training/practice_cycle.h"
 #include "ui/control_names.h"
@@ -73,7 +75,10 @@ WindowHandlers BindMainWindow(Program& p) {
   h.Bind(n::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });
+  h.Bind(n::kMenuLoad, EventKind::kClick, [&p] { OpenLoadWindow(p); });
+  h.Bind(n::kMenuSave, EventKind::kClick, [&p] { OpenSaveWindow(p); });
   BindPracticeCycle(p, h);
+  BindResults(p, h);
   return h;
 }
 

@@ -218,6 +218,9 @@ void MemoryToolkit::Type(ControlId edit, const std::string& chars) {
     if (code == 8) {
       if (!At(edit).text.empty()) At(edit).text.pop_back();
     } else if (code >= 32) {
+      const int limit = At(edit).def.max_length;
+      if (limit > 0 && static_cast<int>(At(edit).text.size()) >= limit)
+        continue;
       At(edit).text += static_cast<char>(code);
     }
   }

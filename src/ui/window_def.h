@@ -59,7 +59,9 @@ struct ControlDef {
   bool read_only = false;
   bool multi_line = false;
   bool word_wrap = false;
+  bool v_scroll_bar = false;  // multi-line edit boxes: a vertical bar
   bool digits_only = false;  // integer-text input mode
+  int max_length = 0;  // edit boxes: most characters typed; 0: no limit
   bool sunken = false;
   HAlign align = HAlign::kLeft;
   bool v_center = true;

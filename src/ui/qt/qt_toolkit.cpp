@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,16 +31,21 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 namespace velquist {
 
+// The codecs are looked up once: the stopwatch converts a text 100 times a
+// second.
 QString ToQString(const Text& gbk) {
-  QStringDecoder decode("GBK");
+  static QStringDecoder decode("GBK");
+  decode.resetState();
   return decode(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
 }
 
 Text FromQString(const QString& s) {
-  QStringEncoder encode("GBK");
+  static QStringEncoder encode("GBK");
+  encode.resetState();
   const QByteArray b = encode(s);
   return Text(b.constData(), static_cast<size_t>(b.size()));
 }
@@ -51,6 +57,17 @@ QColor FromBgr(uint32_t bgr) {
 }
 
 void SetColours(QWidget* w, uint32_t text, uint32_t background) {
+  // Black on the application's white needs no palette of its own; most of
+  // the window's controls are that, and own palettes make start-up slower.
+  if (text == kBlack && (background == kWhite || background == kNoColour) &&
+      !w->testAttribute(Qt::WA_SetPalette)) {
+    // Check boxes and radio buttons fill with the button colour; they are
+    // left transparent over their white parent instead.
+    if (background == kWhite && !qobject_cast<QCheckBox*>(w) &&
+        !qobject_cast<QRadioButton*>(w))
+      w->setAutoFillBackground(true);
+    return;
+  }
   QPalette pal = w->palette();
   pal.setColor(QPalette::WindowText, FromBgr(text));
   pal.setColor(QPalette::Text, FromBgr(text));
@@ -124,6 +141,67 @@ int KeyCode(const QKeyEvent* e) {
       return e->key() & 0xFFFF;
   }
 }
+
+// A label for large digits (the time display). Glyphs that large are drawn
+// as outlines on every paint by Qt's raster engine, which is too slow for a
+// display that changes every 10 ms, so each character is drawn once into a
+// cached pixmap, with a dark outline around its colour.
+class BigTextLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange)
+      glyphs_.clear();
+    QLabel::changeEvent(e);
+  }
+  void paintEvent(QPaintEvent*) override {
+    const QString t = text();
+    int width = 0;
+    std::vector<const QPixmap*> parts;
+    for (QChar ch : t) {
+      parts.push_back(&Glyph(ch));
+      width += parts.back()->width() / dpr_;
+    }
+    QPainter painter(this);
+    if (autoFillBackground()) painter.fillRect(rect(), palette().window());
+    int x = (this->width() - width) / 2;
+    for (const QPixmap* pm : parts) {
+      const int h = pm->height() / dpr_;
+      painter.drawPixmap(x, (height() - h) / 2, *pm);
+      x += pm->width() / dpr_;
+    }
+  }
+
+ private:
+  const QPixmap& Glyph(QChar ch) {
+    auto it = glyphs_.find(ch.unicode());
+    if (it != glyphs_.end()) return it->second;
+    dpr_ = devicePixelRatioF();
+    const QFontMetricsF fm(font());
+    const qreal outline = std::max<qreal>(1.0, font().pixelSize() / 48.0);
+    const QSizeF size(fm.horizontalAdvance(ch) + 2 * outline,
+                      fm.height() + 2 * outline);
+    QPixmap pm((size * dpr_).toSize());
+    pm.setDevicePixelRatio(dpr_);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addText(outline, outline + fm.ascent(), font(), QString(ch));
+    const QColor colour = palette().color(QPalette::WindowText);
+    p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.end();
+    return glyphs_.emplace(ch.unicode(), std::move(pm)).first->second;
+  }
+
+  std::map<char16_t, QPixmap> glyphs_;
+  qreal dpr_ = 1.0;
+};
 
 // A label that opens its target when clicked.
 class LinkLabel : public QLabel {
@@ -321,7 +399,8 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
   QWidget* w = nullptr;
   switch (d.kind) {
     case ControlKind::kLabel: {
-      auto* l = new QLabel(caption, parent);
+      auto* l = d.font.pixel_height >= 48 ? new BigTextLabel(caption, parent)
+                                          : new QLabel(caption, parent);
       Qt::Alignment a = d.align == HAlign::kCenter  ? Qt::AlignHCenter
                         : d.align == HAlign::kRight ? Qt::AlignRight
                                                     : Qt::AlignLeft;
@@ -347,7 +426,8 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
         e->setReadOnly(d.read_only);
         e->setLineWrapMode(d.word_wrap ? QPlainTextEdit::WidgetWidth
                                        : QPlainTextEdit::NoWrap);
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setVerticalScrollBarPolicy(d.v_scroll_bar ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->document()->setDocumentMargin(2);
         w = e;
@@ -356,6 +436,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
         e->setReadOnly(d.read_only);
         e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         e->setTextMargins(0, 0, 0, 0);
+        if (d.max_length > 0) e->setMaxLength(d.max_length);
         w = e;
       }
       class Filter : public QObject {
@@ -363,13 +444,19 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
         Filter(QtToolkit* tk, ControlId id, bool digits)
             : QObject(nullptr), tk_(tk), id_(id), digits_(digits) {}
         bool eventFilter(QObject* o, QEvent* ev) override {
+          if (ev->type() == QEvent::FocusOut) pressed_.clear();
           if (ev->type() == QEvent::KeyRelease) {
-            tk_->Dispatch(id_, EventKind::kKeyUp,
-                          KeyCode(static_cast<QKeyEvent*>(ev)));
+            // Only a key pressed here counts, once: the Enter that closed a
+            // message box is released here too and must not act again.
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->isAutoRepeat() || pressed_.erase(k->key()) == 0)
+              return false;
+            tk_->Dispatch(id_, EventKind::kKeyUp, KeyCode(k));
             return false;
           }
           if (ev->type() != QEvent::KeyPress) return false;
           auto* k = static_cast<QKeyEvent*>(ev);
+          pressed_.insert(k->key());
           const QString t = k->text();
           if (t.size() != 1) return false;
           int code = t.at(0).unicode();
@@ -391,6 +478,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
         QtToolkit* tk_;
         ControlId id_;
         bool digits_;
+        std::set<int> pressed_;
       };
       auto* f = new Filter(this, id, d.digits_only);
       f->setParent(w);
@@ -522,7 +610,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       w->setGeometry(d.left, d.top, d.width, d.height);
     if (d.font.face.size() || d.font.pixel_height) w->setFont(MakeFont(d.font));
     w->setEnabled(d.enabled);
-    if (d.kind != ControlKind::kMenu) w->show();
+    // Children show with their window; only a page is hidden by its stack.
   }
   ctl->widget = w;
   controls_.push_back(std::move(ctl));
@@ -851,7 +939,9 @@ void QtToolkit::SetBorderStyle(WindowId w, int style) {
   }
   const bool visible = win.shell->isVisible();
   win.shell->setWindowFlags(f);
-  win.fixed = style == 2 || style == 4 || style == 6;
+  // A window manager will not maximise a window pinned to one size, so a
+  // fixed frame with a maximise box is left free to change its size.
+  win.fixed = (style == 2 || style == 4 || style == 6) && !win.def.maximise_box;
   if (win.fixed) win.shell->setFixedSize(win.shell->size());
   win.shell->Relayout();
   if (visible) win.shell->show();

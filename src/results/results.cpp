@@ -1,0 +1,17 @@
+#include "results/results.h"
+
+#include "results/accept.h"
+#include "results/score_book.h"
+#include "results/statistics_window.h"
+#include "ui/control_names.h"
+
+namespace velquist {
+
+void BindResults(Program& p, WindowHandlers& h) {
+  h.Bind(names::kAccept, EventKind::kClick, [&p] { AcceptResult(p); });
+  h.Bind(names::kAbandon, EventKind::kClick, [&p] { AbandonResult(p); });
+  h.Bind(names::kReport, EventKind::kClick, [&p] { OpenStatisticsWindow(p); });
+  h.Bind(names::kReset, EventKind::kClick, [&p] { ResetScores(p); });
+}
+
+}  // namespace velquist

@@ -1,0 +1,12 @@
+// The main window's buttons that deal with results.
+#pragma once
+
+#include "core/program.h"
+#include "ui/toolkit.h"
+
+namespace velquist {
+
+// Binds accept, abandon, the report button and the reset button.
+void BindResults(Program& p, WindowHandlers& h);
+
+}  // namespace velquist

@@ -1,0 +1,115 @@
+#include "results/score_book.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace velquist {
+
+namespace {
+
+// TextToInt of a piece, without its folding pass for the plain digits that
+// the program itself writes (nine digits cannot overflow).
+int32_t EntryValue(std::string_view piece) {
+  if (piece.empty() || piece.size() > 9) return TextToInt(piece);
+  int32_t value = 0;
+  for (char c : piece) {
+    if (c < '0' || c > '9') return TextToInt(piece);
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+RecordTotals ScanRecord(std::string_view record) {
+  RecordTotals t;
+  t.min = std::numeric_limits<int32_t>::max();
+  // The same pieces as SplitText(record, ","): commas count only at a
+  // character start, a trailing empty piece is dropped. Scanning in place
+  // keeps a long record free of one allocation per entry.
+  auto take = [&t](std::string_view piece) {
+    const int32_t entry = EntryValue(piece);
+    ++t.count;
+    t.sum += entry;
+    t.min = std::min(t.min, entry);
+  };
+  size_t start = 0;
+  size_t i = 0;
+  while (i < record.size()) {
+    const char c = record[i];
+    if (c == ',') {
+      take(record.substr(start, i - start));
+      start = ++i;
+    } else {
+      i += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
+    }
+  }
+  if (start < record.size()) take(record.substr(start));
+  if (t.count == 0) t.min = 0;
+  return t;
+}
+
+CaseSummary SummarizeRecord(const Text& record) {
+  const RecordTotals t = ScanRecord(record);
+  CaseSummary s;
+  if (t.count == 0) return s;
+  s.count = static_cast<int32_t>(t.count);
+  // Integer division truncates toward zero, as the shown hundredths must:
+  // a mean of 99.9 hundredths shows as 0.99.
+  s.average = static_cast<int32_t>(t.sum / (10 * t.count));
+  s.best = t.min / 10;
+  return s;
+}
+
+Text CentiText(int32_t hundredths) {
+  // A negative value (only from an odd loaded record) keeps its sign in
+  // front: -5 reads "-0.05", not "0.-5".
+  if (hundredths < 0) {
+    const int64_t magnitude = -static_cast<int64_t>(hundredths);
+    Text digits = std::to_string(magnitude);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return "-" + digits.substr(0, digits.size() - 2) + "." +
+           digits.substr(digits.size() - 2);
+  }
+  const Text t = IntToText(hundredths);
+  if (t.size() == 1) return "0.0" + t;
+  if (t.size() == 2) return "0." + t;
+  return t.substr(0, t.size() - 2) + "." + t.substr(t.size() - 2);
+}
+
+Text SummaryLabelText(const CaseSummary& s) {
+  static const Text kCount = Gbk("出现次数：");
+  static const Text kAverage = Gbk("\r\n平均成绩：");
+  static const Text kBest = Gbk("\r\n最快成绩：");
+  // A record without entries has count 0 and shows zeros throughout.
+  return kCount + IntToText(s.count) + kAverage + CentiText(s.average) + kBest +
+         CentiText(s.best);
+}
+
+void RefreshTile(Program& p, CaseSet set, int n) {
+  const Text& record = p.score_book[RecordIndex(set, n) - 1];
+  p.tk.SetText(p.tiles[set].labels[n],
+               SummaryLabelText(SummarizeRecord(record)));
+}
+
+void RefreshAllTiles(Program& p) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    for (int n = 1; n <= CaseCount(set); ++n) {
+      RefreshTile(p, set, n);
+      // Keeps the window painting while the 78 labels change.
+      p.tk.ProcessEvents();
+    }
+  }
+}
+
+void ResetScores(Program& p) {
+  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), kMbYesNoQuestion,
+                      Gbk("请确认")) != kIdYes)
+    return;
+  for (Text& record : p.score_book) Text().swap(record);  // frees the text
+  RefreshAllTiles(p);
+}
+
+}  // namespace velquist

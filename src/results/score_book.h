@@ -1,0 +1,40 @@
+// The score book: one record of accepted times per case, and the summaries
+// that the case tiles show.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/case_ref.h"
+#include "core/program.h"
+#include "core/text.h"
+
+namespace velquist {
+
+struct CaseSummary {
+  int32_t count = 0;
+  int32_t average = 0;  // hundredths of a second, truncated
+  int32_t best = 0;     // hundredths of a second, truncated
+};
+
+// The entries of a record in one pass: their count, exact sum and smallest
+// value (0 when there are none).
+struct RecordTotals {
+  int64_t count = 0;
+  int64_t sum = 0;
+  int32_t min = 0;
+};
+RecordTotals ScanRecord(std::string_view record);
+
+// Count, average and best; all zero for the empty record.
+CaseSummary SummarizeRecord(const Text& record);
+// 956 gives "9.56", 5 gives "0.05", -5 gives "-0.05".
+Text CentiText(int32_t hundredths);
+Text SummaryLabelText(const CaseSummary& s);
+void RefreshTile(Program& p, CaseSet set, int n);
+// Every tile, letting window events run after each.
+void RefreshAllTiles(Program& p);
+// Asks first; empties all 78 records on Yes.
+void ResetScores(Program& p);
+
+}  // namespace velquist

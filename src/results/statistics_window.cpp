@@ -1,0 +1,128 @@
+#include "results/statistics_window.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/startup.h"
+#include "results/report.h"
+#include "ui/control_names.h"
+
+namespace velquist {
+
+namespace n = names;
+
+namespace {
+
+constexpr int kPanelWidth = 104;
+
+ControlDef Make(const std::string& name, ControlKind kind,
+                const std::string& parent, int left, int top, int width,
+                int height, const char* utf8_caption = "") {
+  ControlDef c;
+  c.name = name;
+  c.kind = kind;
+  c.parent = parent;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = Gbk(utf8_caption);
+  return c;
+}
+
+// The edit box fills the client area but for the margins and the panel,
+// which keeps to the right edge. A client area too small for the margins
+// gives an empty edit box rather than a negative size.
+void LayOut(Toolkit& tk, WindowId w, const ReportView& view, ControlId panel) {
+  const auto [width, height] = tk.GetClientSize(w);
+  tk.SetRect(view.edit,
+             {8, 8, std::max(0, width - 120), std::max(0, height - 16)});
+  Rect r = tk.GetRect(panel);
+  r.left = width - kPanelWidth;
+  tk.SetRect(panel, r);
+}
+
+}  // namespace
+
+WindowDef StatisticsWindowDef() {
+  WindowDef w;
+  w.name = "StatisticsWindow";
+  w.title = Gbk("成绩统计");
+  w.client_width = 600;
+  w.client_height = 400;
+  w.maximise_box = true;
+  using K = ControlKind;
+  auto& c = w.controls;
+
+  ControlDef edit = Make(n::kStatsEdit, K::kEdit, "", 8, 8, 480, 384);
+  edit.multi_line = true;
+  edit.word_wrap = true;
+  edit.v_scroll_bar = true;
+  edit.sunken = true;
+  c.push_back(edit);
+
+  c.push_back(Make(n::kStatsPanel, K::kPanel, "", 600 - kPanelWidth, 8,
+                   kPanelWidth, 244));
+  c.push_back(Make(n::kStatsGroup, K::kGroupBox, n::kStatsPanel, 8, 8, 88, 116,
+                   "统计哪种成绩"));
+  c.push_back(
+      Make(n::kStatsOll, K::kRadio, n::kStatsGroup, 8, 16, 64, 24, "OLL"));
+  c.push_back(
+      Make(n::kStatsPll, K::kRadio, n::kStatsGroup, 8, 48, 64, 24, "PLL"));
+  c.push_back(
+      Make(n::kStatsBoth, K::kRadio, n::kStatsGroup, 8, 80, 64, 24, "OLL+PLL"));
+  c.back().checked = true;
+  c.push_back(Make(n::kStatsShowEmpty, K::kCheckBox, n::kStatsPanel, 8, 128, 80,
+                   24, "显示未出现的Case"));
+  c.push_back(Make(n::kStatsCopy, K::kButton, n::kStatsPanel, 8, 160, 80, 32,
+                   "复制成绩"));
+  c.push_back(Make(n::kStatsExit, K::kButton, n::kStatsPanel, 8, 200, 80, 32,
+                   "退出统计"));
+  return w;
+}
+
+WindowHandlers BindStatisticsWindow(Program& p) {
+  // Lives as long as the handlers of this one opening.
+  struct State {
+    WindowId window = kNoWindow;
+    ControlId panel = kNoControl;
+    ReportView view;
+  };
+  auto s = std::make_shared<State>();
+  Toolkit& tk = p.tk;
+
+  WindowHandlers h;
+  h.created = [&p, &tk, s](WindowId w) {
+    s->window = w;
+    s->panel = tk.Find(w, n::kStatsPanel);
+    s->view.edit = tk.Find(w, n::kStatsEdit);
+    s->view.only_oll = tk.Find(w, n::kStatsOll);
+    s->view.only_pll = tk.Find(w, n::kStatsPll);
+    s->view.show_empty = tk.Find(w, n::kStatsShowEmpty);
+    ClientSizeFixup(tk, w, 2);
+    BuildReport(p, s->view);
+  };
+  h.resized = [&tk, s](WindowId w) {
+    // A toolkit may size the window before it is created: nothing to lay
+    // out yet.
+    if (s->panel != kNoControl) LayOut(tk, w, s->view, s->panel);
+  };
+  // A build interrupted by the closing must not write into a dead window.
+  h.destroying = [s](WindowId) { ++s->view.generation; };
+  auto rebuild = [&p, s] { BuildReport(p, s->view); };
+  for (const std::string* option :
+       {&n::kStatsOll, &n::kStatsPll, &n::kStatsBoth, &n::kStatsShowEmpty})
+    h.Bind(*option, EventKind::kClick, rebuild);
+  // What the box shows now, the user's own edits included.
+  h.Bind(n::kStatsCopy, EventKind::kClick,
+         [&tk, s] { tk.SetClipboardText(tk.GetText(s->view.edit)); });
+  h.Bind(n::kStatsExit, EventKind::kClick,
+         [&tk, s] { tk.CloseWindow(s->window); });
+  return h;
+}
+
+void OpenStatisticsWindow(Program& p) {
+  p.tk.OpenModal(StatisticsWindowDef(), BindStatisticsWindow(p), p.main_window);
+}
+
+}  // namespace velquist

@@ -1,0 +1,21 @@
+// A score history file: the 78 records of the score book, one per line in
+// RecordIndex order, each line ended by CR LF. No header, nothing else.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/program.h"
+#include "core/text.h"
+
+namespace velquist {
+
+Text FormatHistoryText(const Program& p);
+// The 78 records of a file's bytes (cut at a zero byte), or nothing when the
+// file does not hold at least 78 CR LF-separated lines. Lines past the 78th
+// are ignored; records are not examined.
+std::optional<TextList> ParseHistoryText(std::string_view file_bytes);
+// All 78 records replaced, then every tile refreshed.
+void ReplaceScoreBook(Program& p, const TextList& records);
+
+}  // namespace velquist

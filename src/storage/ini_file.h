@@ -1,0 +1,45 @@
+// The Windows ini layout in GBK: "[section]" lines and "key=value" lines.
+// Section and key names compare without regard to the case of ASCII letters
+// and to blanks around them; values are taken exactly as they stand. Every
+// line that is not written is kept as it was, in its place.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+
+namespace velquist {
+
+// The longest value a read returns; longer values come back cut.
+constexpr size_t kIniValueMax = 10239;
+
+struct IniLines {
+  // Without their line ends; CR LF and LF alone both end a line.
+  std::vector<Bytes> lines;
+};
+
+IniLines ParseIni(std::string_view bytes);
+// Every line followed by CR LF.
+Bytes FormatIni(const IniLines& ini);
+
+// The value of the first such key in the first such section, cut at a zero
+// byte and at kIniValueMax bytes; nothing when the key is missing.
+std::optional<Text> IniFind(const IniLines& ini, std::string_view section,
+                            std::string_view key);
+// Replaces the key's line in place, or appends the key after the last
+// non-blank line of its section, or appends the section at the end.
+void IniSet(IniLines& ini, std::string_view section, std::string_view key,
+            std::string_view value);
+
+// The file as ini lines; nothing when the file exists but cannot be read.
+// A missing file gives no lines.
+std::optional<IniLines> ReadIniFile(const std::string& path);
+// Writes one key into the file through a temporary file. False, with the
+// file untouched, when the file cannot be read or the write fails.
+bool WriteIniValue(const std::string& path, std::string_view section,
+                   std::string_view key, std::string_view value);
+
+}  // namespace velquist

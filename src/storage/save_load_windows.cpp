@@ -1,0 +1,234 @@
+#include "storage/save_load_windows.h"
+
+#include <QStringDecoder>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/startup.h"
+#include "storage/history_file.h"
+#include "storage/replace_file.h"
+#include "ui/control_names.h"
+
+namespace velquist {
+
+namespace n = names;
+namespace fs = std::filesystem;
+
+namespace {
+
+ControlDef Make(const std::string& name, ControlKind kind, int left, int top,
+                int width, int height, const char* utf8_caption = "") {
+  ControlDef c;
+  c.name = name;
+  c.kind = kind;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = Gbk(utf8_caption);
+  return c;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless);
+  const QString ignored = decoder.decode(
+      QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return !decoder.hasError();
+}
+
+// "*.txt" as Windows matches it: the extension in any case.
+bool HasTxtExtension(std::string_view name) {
+  if (name.size() < 4) return false;
+  const std::string_view ext = name.substr(name.size() - 4);
+  return ext[0] == '.' && (ext[1] | 0x20) == 't' && (ext[2] | 0x20) == 'x' &&
+         (ext[3] | 0x20) == 't';
+}
+
+fs::path ToPath(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string NameOf(const fs::path& path) {
+  const std::u8string name = path.filename().u8string();
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+WindowDef SaveWindowDef() {
+  WindowDef w;
+  w.name = "SaveWindow";
+  w.title = Gbk("保存成绩");
+  w.client_width = 360;
+  w.client_height = 112;
+  ControlDef label =
+      Make(n::kSaveLabel, ControlKind::kLabel, 8, 8, 344, 32,
+           "请在下面输入你想要保存的文件名（例如：kelvaro），您的"
+           "记录文件将以文本格式和本程序保存在同一目录下。");
+  label.word_wrap = true;
+  label.v_center = false;
+  w.controls.push_back(label);
+  ControlDef edit = Make(n::kSaveNameEdit, ControlKind::kEdit, 8, 48, 344, 20);
+  edit.max_length = 128;
+  w.controls.push_back(edit);
+  w.controls.push_back(
+      Make(n::kSaveOk, ControlKind::kButton, 184, 80, 80, 24, "确定"));
+  w.controls.push_back(
+      Make(n::kSaveCancel, ControlKind::kButton, 272, 80, 80, 24, "取消"));
+  return w;
+}
+
+WindowDef LoadWindowDef() {
+  WindowDef w;
+  w.name = "LoadWindow";
+  w.title = Gbk("读入成绩");
+  w.client_width = 200;
+  w.client_height = 256;
+  w.controls.push_back(
+      Make(n::kLoadFileList, ControlKind::kListBox, 8, 8, 180, 208));
+  w.controls.push_back(
+      Make(n::kLoadOk, ControlKind::kButton, 8, 224, 80, 24, "确定"));
+  w.controls.push_back(
+      Make(n::kLoadCancel, ControlKind::kButton, 112, 224, 80, 24, "取消"));
+  return w;
+}
+
+Text HistoryFileName(const Text& typed) {
+  return TextRight(typed, 4) == ".txt" ? typed : typed + ".txt";
+}
+
+std::string NativeHistoryName(const Text& file_name) {
+  // Converted first: the second byte of a GBK character may be a "\".
+  std::string native = GbkToUtf8(file_name);
+  for (char& ch : native) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || std::string_view("<>:\"|?*").find(ch) != std::string::npos)
+      return std::string();
+    if (ch == '\\') ch = '/';
+  }
+  return native;
+}
+
+Text ListTextOfName(const std::string& native_name) {
+  // A name that is no UTF-8 most likely came from a Windows disk in GBK.
+  return IsValidUtf8(native_name) ? Gbk(native_name) : native_name;
+}
+
+void SaveHistoryFile(Program& p, WindowId save_window) {
+  const Text typed = p.tk.GetText(p.tk.Find(save_window, n::kSaveNameEdit));
+  if (typed.empty()) {
+    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), kMbError, Gbk("错误"));
+    return;
+  }
+  const Text text = FormatHistoryText(p);
+  const std::string native = NativeHistoryName(HistoryFileName(typed));
+  if (native.empty() ||
+      !ReplaceFile(JoinPath(p.dir, native), TextToBytes(text))) {
+    p.tk.MessageBox(
+        Gbk("保存失败！\r\n请检查您所输入的字符中是否有你的系统不支持的"
+            "符号或改用别的文件名。"),
+        kMbError, Gbk("信息"));
+    return;
+  }
+  p.tk.MessageBox(Gbk("保存成功！"), kMbOk, Gbk("信息"));
+  p.tk.CloseWindow(save_window);
+}
+
+void ListHistoryFiles(Program& p, WindowId load_window,
+                      std::vector<std::string>& native_names) {
+  native_names.clear();
+  std::error_code ec;
+  for (fs::directory_iterator it(ToPath(p.dir), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = NameOf(it->path());
+    std::error_code type_ec;
+    if (HasTxtExtension(name) && !it->is_directory(type_ec))
+      native_names.push_back(name);
+    p.tk.ProcessEvents();
+  }
+  const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
+  for (const std::string& name : native_names) {
+    p.tk.ListAdd(list, ListTextOfName(name));
+    p.tk.ProcessEvents();
+  }
+}
+
+void LoadHistoryFile(Program& p, WindowId load_window,
+                     const std::vector<std::string>& native_names) {
+  const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
+  const int index = p.tk.ListSelected(list);
+  if (index < 0) {
+    p.tk.MessageBox(Gbk("您还没有选择你想要打开的文件呢"), kMbError,
+                    Gbk("出错咯"));
+    return;
+  }
+  const std::string native =
+      index < static_cast<int>(native_names.size())
+          ? native_names[index]
+          : NativeHistoryName(p.tk.ListItem(list, index));
+  Bytes data;
+  // An unreadable or vanished file gives no bytes and is rejected below.
+  const std::string path = native.empty() ? "" : JoinPath(p.dir, native);
+  // A folder put there since the list was filled must not be read as a file.
+  if (!path.empty() && FileExists(path)) ReadWholeFile(path, data);
+  const auto records = ParseHistoryText(data);
+  if (!records) {
+    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
+                    Gbk("错误"));
+    return;
+  }
+  ReplaceScoreBook(p, *records);
+  p.tk.CloseWindow(load_window);
+}
+
+WindowHandlers BindSaveWindow(Program& p) {
+  auto window = std::make_shared<WindowId>(kNoWindow);
+  WindowHandlers h;
+  h.created = [&p, window](WindowId w) {
+    *window = w;
+    ClientSizeFixup(p.tk, w, 4);
+  };
+  h.Bind(n::kSaveOk, EventKind::kClick,
+         [&p, window] { SaveHistoryFile(p, *window); });
+  h.Bind(n::kSaveNameEdit, EventKind::kKeyUp, [&p, window](int key) {
+    if (key == 13) SaveHistoryFile(p, *window);
+    return kCharPass;
+  });
+  h.Bind(n::kSaveCancel, EventKind::kClick,
+         [&p, window] { p.tk.CloseWindow(*window); });
+  return h;
+}
+
+WindowHandlers BindLoadWindow(Program& p) {
+  struct State {
+    WindowId window = kNoWindow;
+    std::vector<std::string> native_names;
+  };
+  auto state = std::make_shared<State>();
+  WindowHandlers h;
+  h.created = [&p, state](WindowId w) {
+    state->window = w;
+    ClientSizeFixup(p.tk, w, 4);
+    ListHistoryFiles(p, w, state->native_names);
+  };
+  h.Bind(n::kLoadOk, EventKind::kClick, [&p, state] {
+    LoadHistoryFile(p, state->window, state->native_names);
+  });
+  h.Bind(n::kLoadCancel, EventKind::kClick,
+         [&p, state] { p.tk.CloseWindow(state->window); });
+  return h;
+}
+
+void OpenSaveWindow(Program& p) {
+  p.tk.OpenModal(SaveWindowDef(), BindSaveWindow(p), p.main_window);
+}
+
+void OpenLoadWindow(Program& p) {
+  p.tk.OpenModal(LoadWindowDef(), BindLoadWindow(p), p.main_window);
+}
+
+}  // namespace velquist

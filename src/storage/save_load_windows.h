@@ -1,0 +1,46 @@
+// The save and load windows: the score book stored in a history file of the
+// program's directory under a name the user types, and brought back from a
+// file the user picks in a list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "core/text.h"
+#include "ui/toolkit.h"
+#include "ui/window_def.h"
+
+namespace velquist {
+
+WindowDef SaveWindowDef();
+WindowDef LoadWindowDef();
+
+// Modal over the main window; return when the window is closed.
+void OpenSaveWindow(Program& p);
+void OpenLoadWindow(Program& p);
+
+WindowHandlers BindSaveWindow(Program& p);
+WindowHandlers BindLoadWindow(Program& p);
+
+// The typed name with ".txt" appended unless it already ends in exactly that.
+Text HistoryFileName(const Text& typed);
+// A GBK file name, possibly with "\" or "/" between folders, as a native
+// relative path; empty when it holds a character that a file name on Windows
+// cannot hold, so that every file saved can travel there.
+std::string NativeHistoryName(const Text& file_name);
+// The text that shows a native file name in the list.
+Text ListTextOfName(const std::string& native_name);
+
+// OK of the save window (and Enter released in its name box).
+void SaveHistoryFile(Program& p, WindowId save_window);
+// Fills the load window's list with the "*.txt" files of the program
+// directory, in the directory's order; `native_names` gets the names on disk
+// beside the list texts, so a name that GBK cannot show still opens its file.
+void ListHistoryFiles(Program& p, WindowId load_window,
+                      std::vector<std::string>& native_names);
+// OK of the load window.
+void LoadHistoryFile(Program& p, WindowId load_window,
+                     const std::vector<std::string>& native_names);
+
+}  // namespace velquist

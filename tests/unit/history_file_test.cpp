@@ -1,0 +1,104 @@
+#include "storage/history_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "results/score_book.h"
+#include "ui/main_window_def.h"
+
+namespace velquist {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Lines(int count, const std::string& line = "") {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += line + "\r\n";
+  return out;
+}
+
+class HistoryFileTest : public testing::ProgramTest {
+ protected:
+  HistoryFileTest() {
+    testing::MakeCaseFiles(dir_.path());
+    Start();
+  }
+  std::vector<Text> Labels() {
+    std::vector<Text> labels;
+    for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+      for (int n = 1; n <= CaseCount(set); ++n)
+        labels.push_back(tk_.GetText(p().tiles[set].labels[n]));
+    return labels;
+  }
+};
+
+TEST_F(HistoryFileTest, ExampleBookMakesItsFileAndComesBack) {
+  p().score_book[RecordIndex(CaseSet::kOll, 1) - 1] = "1534,1290";
+  p().score_book[RecordIndex(CaseSet::kPll, 1) - 1] = "2210";
+  RefreshAllTiles(p());
+  const std::vector<Text> book = p().score_book;
+  const std::vector<Text> labels = Labels();
+
+  const Text text = FormatHistoryText(p());
+  EXPECT_EQ(text.size(), 169u);
+  EXPECT_EQ(text, "1534,1290\r\n" + Lines(56) + "2210\r\n" + Lines(20));
+
+  ReplaceScoreBook(p(), TextList(kCaseCount, "9"));
+  ASSERT_NE(Labels(), labels);
+  const auto records = ParseHistoryText(TextToBytes(text));
+  ASSERT_TRUE(records.has_value());
+  ReplaceScoreBook(p(), *records);
+  EXPECT_EQ(p().score_book, book);
+  EXPECT_EQ(Labels(), labels);
+}
+
+TEST_F(HistoryFileTest, WhichFilesAreTaken) {
+  std::string nul_in_40 = Lines(39, "1") + "12\0"s + "34\r\n" + Lines(38, "5");
+  std::string digits(50 << 20, '7');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool taken;
+    std::string record_78;
+  };
+  const std::vector<Case> cases = {
+      {"written by the program, all empty", Lines(78), true, ""},
+      {"no bytes", "", false, ""},
+      {"77 lines", Lines(77, "1"), false, ""},
+      {"78 lines, no final CR LF, last filled", Lines(77, "1") + "250", true,
+       "250"},
+      {"78 lines, no final CR LF, last empty", Lines(77, "1"), false, ""},
+      {"79 lines: the first 78", Lines(77) + "8\r\n9\r\n", true, "8"},
+      {"LF alone", std::string(78, '\n'), false, ""},
+      {"zero byte in line 40", nul_in_40, false, ""},
+      {"50 MB of digits", digits, false, ""},
+      {"lone CR and LF stay in the record", Lines(77) + "a\rb\nc\r\n", true,
+       "a\rb\nc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto records = ParseHistoryText(c.bytes);
+    ASSERT_EQ(records.has_value(), c.taken);
+    if (!c.taken) continue;
+    ASSERT_EQ(records->size(), 78u);
+    EXPECT_EQ(records->back(), c.record_78);
+  }
+}
+
+TEST_F(HistoryFileTest, ReplacementTakesAllRecordsAndRefreshesEveryTile) {
+  ReplaceScoreBook(p(), TextList(kCaseCount, "1000,2000"));
+  TextList loaded(kCaseCount);
+  loaded[0] = "abc";  // not examined: one entry worth 0
+  ReplaceScoreBook(p(), loaded);
+  EXPECT_EQ(p().score_book, loaded);
+  const std::vector<Text> labels = Labels();
+  EXPECT_EQ(labels[0], SummaryLabelText({1, 0, 0}));
+  for (size_t i = 1; i < labels.size(); ++i)
+    EXPECT_EQ(labels[i], InitialSummaryText()) << i;
+}
+
+}  // namespace
+}  // namespace velquist
