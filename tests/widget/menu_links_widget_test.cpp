@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "fixture.h"
+#include "ui/control_names.h"
+#include "ui/qt/qt_toolkit.h"
+
+namespace velquist {
+namespace {
+
+namespace n = names;
+
+class QtMenuTest : public ::testing::Test {
+ protected:
+  QtMenuTest() {
+    testing::MakeCaseFiles(dir_.path());
+    p_ = std::make_unique<Program>(tk_, dir_.str());
+    LoadMainWindow(*p_);
+    main_ = tk_.WindowWidget(p_->main_window);
+    main_->show();
+    QApplication::setActiveWindow(main_);
+  }
+  ~QtMenuTest() override { main_->hide(); }
+  QWidget* W(const std::string& name) {
+    return tk_.Widget(tk_.Find(p_->main_window, name));
+  }
+  // Presses a key in the main window and returns the title of the modal
+  // window it opened (closed again at once), or "" when none opened.
+  QString TitleOpenedBy(QWidget* target, QKeySequence keys) {
+    QString title;
+    QTimer::singleShot(100, [&] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        title = w->windowTitle();
+        w->close();
+      }
+    });
+    QApplication::setActiveWindow(main_);
+    target->setFocus();
+    QTest::keySequence(target, keys);
+    QTest::qWait(150);
+    return title;
+  }
+
+  testing::TempDir dir_;
+  QtToolkit tk_;
+  std::unique_ptr<Program> p_;
+  QWidget* main_;
+};
+
+TEST_F(QtMenuTest, MenuBarShowsItemsWithShortcuts) {
+  QMenuBar* bar = tk_.MenuBar(p_->main_window);
+  ASSERT_NE(bar, nullptr);
+  const auto menus = bar->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), QString::fromUtf8("文件(&F)"));
+  EXPECT_EQ(menus[1]->text(), QString::fromUtf8("帮助(&H)"));
+  const auto items = menus[0]->menu()->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+L"));
+  EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_TRUE(items[2]->shortcut().isEmpty());
+  EXPECT_EQ(menus[1]->menu()->actions().size(), 1);
+}
+
+TEST_F(QtMenuTest, ShortcutsWorkFromAnyControlOfTheMainWindow) {
+  for (const std::string& focus : {n::kStart, n::kCountdownEdit, n::kHintEdit}) {
+    SCOPED_TRACE(focus);
+    W(focus)->setFocus();
+    EXPECT_EQ(TitleOpenedBy(W(focus), QKeySequence("Ctrl+S")),
+              QString::fromUtf8("保存成绩"));
+    EXPECT_EQ(TitleOpenedBy(W(focus), QKeySequence("Ctrl+L")),
+              QString::fromUtf8("读入成绩"));
+  }
+}
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
+};
+
+QColor TextColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+TEST_F(QtMenuTest, LinksChangeColourUnderThePointerAndOnceOpened) {
+  QWidget* link = W(n::kLinkShop);
+  EXPECT_EQ(TextColour(link), QColor(0, 0, 255));
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(link, &enter);
+  EXPECT_EQ(TextColour(link), QColor(185, 149, 194));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(link, &leave);
+  EXPECT_EQ(TextColour(link), QColor(0, 0, 255));
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "Open");
+  QTest::mouseClick(link, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler("https");
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_TRUE(catcher.opened[0].host().contains("taobao"));
+  EXPECT_EQ(TextColour(link), QColor(128, 0, 0));
+}
+
+}  // namespace
+}  // namespace velquist
+
+#include "menu_links_widget_test.moc"
