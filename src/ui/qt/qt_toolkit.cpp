@@ -1,5 +1,7 @@
 #include "ui/qt/qt_toolkit.h"
 
+#include "ui/config.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -145,10 +147,45 @@ int KeyCode(const QKeyEvent* e) {
 // A label for large digits (the time display). Glyphs that large are drawn
 // as outlines on every paint by Qt's raster engine, which is too slow for a
 // display that changes every 10 ms, so each character is drawn once into a
-// cached pixmap, with a dark outline around its colour.
+// cached pixmap; the time display gets a dark outline around its colour.
 class BigTextLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  BigTextLabel(const QString& text, QWidget* parent, bool outlined)
+      : QLabel(text, parent), outlined_(outlined) {
+    // It paints every pixel itself, so nothing behind it needs repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  // Repaints only the characters that changed when the text keeps its
+  // length, which is what the running stopwatch does 100 times a second.
+  void SetTextQuietly(const QString& t) {
+    const QString old = text();
+    if (t == old) return;
+    if (t.size() != old.size() || glyphs_.empty()) {
+      setText(t);
+      return;
+    }
+    std::vector<QRect> changed;
+    int x = Left(old);
+    if (x != Left(t)) {
+      setText(t);
+      return;
+    }
+    for (int i = 0; i < t.size(); ++i) {
+      const int w = Glyph(t[i]).width() / dpr_;
+      const int w_old = Glyph(old[i]).width() / dpr_;
+      if (w != w_old) {
+        setText(t);
+        return;
+      }
+      if (t[i] != old[i]) changed.emplace_back(x, 0, w, height());
+      x += w;
+    }
+    setUpdatesEnabled(false);
+    setText(t);
+    setUpdatesEnabled(true);
+    for (const QRect& r : changed) update(r);
+  }
 
  protected:
   void changeEvent(QEvent* e) override {
@@ -156,7 +193,7 @@ class BigTextLabel : public QLabel {
       glyphs_.clear();
     QLabel::changeEvent(e);
   }
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     const QString t = text();
     int width = 0;
     std::vector<const QPixmap*> parts;
@@ -165,8 +202,9 @@ class BigTextLabel : public QLabel {
       width += parts.back()->width() / dpr_;
     }
     QPainter painter(this);
-    if (autoFillBackground()) painter.fillRect(rect(), palette().window());
+    painter.fillRect(rect(), palette().window());
     int x = (this->width() - width) / 2;
+    painter.setClipRegion(e->region());
     for (const QPixmap* pm : parts) {
       const int h = pm->height() / dpr_;
       painter.drawPixmap(x, (height() - h) / 2, *pm);
@@ -175,6 +213,12 @@ class BigTextLabel : public QLabel {
   }
 
  private:
+  int Left(const QString& t) {
+    int width = 0;
+    for (QChar ch : t) width += Glyph(ch).width() / dpr_;
+    return (this->width() - width) / 2;
+  }
+
   const QPixmap& Glyph(QChar ch) {
     auto it = glyphs_.find(ch.unicode());
     if (it != glyphs_.end()) return it->second;
@@ -191,14 +235,18 @@ class BigTextLabel : public QLabel {
     QPainterPath path;
     path.addText(outline, outline + fm.ascent(), font(), QString(ch));
     const QColor colour = palette().color(QPalette::WindowText);
-    p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    if (outlined_)
+      p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
+                    Qt::RoundJoin));
+    else
+      p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(path);
     p.end();
     return glyphs_.emplace(ch.unicode(), std::move(pm)).first->second;
   }
 
+  bool outlined_;
   std::map<char16_t, QPixmap> glyphs_;
   qreal dpr_ = 1.0;
 };
@@ -399,8 +447,10 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
   QWidget* w = nullptr;
   switch (d.kind) {
     case ControlKind::kLabel: {
-      auto* l = d.font.pixel_height >= 48 ? new BigTextLabel(caption, parent)
-                                          : new QLabel(caption, parent);
+      auto* l = d.font.pixel_height >= 48
+                    ? new BigTextLabel(caption, parent,
+                                       d.font.face == config::kTimeFontFace)
+                    : new QLabel(caption, parent);
       Qt::Alignment a = d.align == HAlign::kCenter  ? Qt::AlignHCenter
                         : d.align == HAlign::kRight ? Qt::AlignRight
                                                     : Qt::AlignLeft;
@@ -746,7 +796,9 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
   if (!c || !c->widget) return;
   QWidget* w = c->widget;
   const QString t = ToQString(text);
-  if (auto* l = qobject_cast<QLabel*>(w)) {
+  if (auto* big = dynamic_cast<BigTextLabel*>(w)) {
+    big->SetTextQuietly(t);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(t);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(t);
