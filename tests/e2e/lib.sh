@@ -7,13 +7,41 @@ APP_SRC="$1"
 WORK="$(mktemp -d /tmp/velquist-e2e.XXXXXX)"
 APP="$WORK/app"
 cp -r "$APP_SRC" "$APP"
-trap 'kill $PID 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'kill $PID $XVFB_PID 2>/dev/null || true; rm -rf "$WORK"' EXIT
 PID=""
+XVFB_PID=""
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Ends the test; what the program printed helps to tell why.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$WORK/out.log" ]; then sed 's/^/  program: /' "$WORK/out.log" >&2; fi
+  exit 1
+}
 
+# A display of the test's own. xvfb-run -a is not enough: two of them
+# started at once (other tests, other users of the machine) can pick the same
+# number, and the loser's server then removes the winner's socket. With
+# -displayfd the server takes a free number itself, counting from 0, below
+# the numbers that xvfb-run picks. -noreset: a server that resets when its
+# last client leaves refuses the next program for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "no X server"
+DISPLAY=":$(cat "$WORK/display")"
+export DISPLAY
+unset XAUTHORITY
+
+MAIN_TITLE="Velquist by kelvaro"
+
+# Starts the program in the background; arguments, if any, are a command
+# that runs it (the program's path is appended to them).
 start_app() {
-  "$APP/velquist" >"$WORK/out.log" 2>&1 &
+  "$@" "$APP/velquist" >"$WORK/out.log" 2>&1 &
   PID=$!
 }
 
@@ -29,13 +57,22 @@ wait_window() {
   fail "no window '$1'"
 }
 
-# Waits (up to 20 s) for the program to end; prints its exit code.
+# Waits (up to 20 s) until no visible window's title contains $1.
+wait_gone() {
+  for _ in $(seq 1 200); do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ] && return 0
+    sleep 0.1
+  done
+  fail "window '$1' stayed open"
+}
+
+# Waits (up to 20 s) for the program to end and puts its exit code in
+# EXIT_CODE. Never call it in $(...): only this shell can reap the program.
 wait_exit() {
   for _ in $(seq 1 200); do
     if ! kill -0 "$PID" 2>/dev/null; then
-      local code=0
-      wait "$PID" || code=$?
-      echo "$code"
+      EXIT_CODE=0
+      wait "$PID" || EXIT_CODE=$?
       return 0
     fi
     sleep 0.1
@@ -58,4 +95,30 @@ press_enter_in() {
   xdotool mousemove $((X + WIDTH / 2)) $((Y + 5)) click 1 2>/dev/null || true
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   xdotool key Return
+}
+
+# Clicks at window coordinates. Without a window manager windows have no
+# frame, so in a window without a menu bar these are client coordinates.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Sends keys (xdotool key names) to the main window. A click on the time
+# display, which takes no input, gives the window the keyboard first.
+main_keys() {
+  local win=$1
+  shift
+  click_client "$win" 144 216
+  xdotool key "$@"
+}
+
+# Replaces the text of the edit box that has the keyboard by $1.
+replace_text() {
+  xdotool key ctrl+a
+  xdotool type -- "$1"
+}
+
+# The file as UTF-8 text (files of the program are GBK).
+utf8_of() {
+  iconv -f GBK -t UTF-8 "$1"
 }

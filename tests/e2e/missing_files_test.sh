@@ -5,7 +5,7 @@ rm "$APP/PLL/03.gif" "$APP/OLL/OLL.txt"
 start_app
 box=$(wait_window "严重问题")
 press_enter_in "$box"
-code=$(wait_exit)
-[ "$code" -eq 0 ] || fail "exit code $code"
+wait_exit
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ ! -e "$APP/OP.ini" ] || fail "settings were written"
 echo "ok"

@@ -6,6 +6,6 @@ win=$(wait_window "Velquist by kelvaro")
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -eq 848 ] || fail "client width $WIDTH"
 click_client "$win" 240 292   # 退出程序
-code=$(wait_exit)
-[ "$code" -eq 0 ] || fail "exit code $code"
+wait_exit
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 echo "ok"
