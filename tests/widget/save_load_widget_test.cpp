@@ -52,6 +52,11 @@ class QtSaveLoadTest : public ::testing::Test {
       poll->stop();
       poll->deleteLater();
       script();
+      // A failed expectation leaves the modal window open; close it so the
+      // test fails instead of waiting forever.
+      const WindowId w = tk_.LastWindow(window);
+      if (tk_.WindowWidget(w) && tk_.WindowWidget(w)->isVisible())
+        tk_.CloseWindow(w);
     });
     poll->start(5);
   }
