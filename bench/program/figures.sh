@@ -11,8 +11,10 @@ export QT_QPA_PLATFORM=xcb
 out="$build/bench-program"
 mkdir -p "$out"
 g++ -O2 -std=c++20 "$here/window_probe.cpp" -o "$out/window_probe" -lX11
-g++ -O2 -std=c++17 -fPIC "$here/minimal_window.cpp" -o "$out/minimal_window" \
-  $(pkg-config --cflags --libs Qt6Widgets)
+for prog in minimal_window bare_stopwatch; do
+  g++ -O2 -std=c++17 -fPIC "$here/$prog.cpp" -o "$out/$prog" \
+    $(pkg-config --cflags --libs Qt6Widgets)
+done
 app="$out/app"
 rm -rf "$app"
 cp -r "$build/app" "$app"
@@ -61,5 +63,16 @@ sleep "$seconds"
 c1=$(cpu $pid)
 hz=$(getconf CLK_TCK)
 echo "CPU while the stopwatch runs for ${seconds} s: $(awk -v a="$c0" -v b="$c1" -v hz="$hz" -v s="$seconds" 'BEGIN{printf "%.3f", (b-a)/hz/s*100}') % of one core"
+kill $pid
+wait $pid 2>/dev/null || true
+
+# The same for a bare QLabel refreshed at 100 Hz: what Qt and X alone cost.
+"$out/bare_stopwatch" >/dev/null 2>&1 &
+pid=$!
+sleep 1
+c0=$(cpu $pid)
+sleep "$seconds"
+c1=$(cpu $pid)
+echo "CPU of a bare QLabel refreshed every 10 ms for ${seconds} s: $(awk -v a="$c0" -v b="$c1" -v hz="$hz" -v s="$seconds" 'BEGIN{printf "%.3f", (b-a)/hz/s*100}') % of one core"
 kill $pid
 wait $pid 2>/dev/null || true
