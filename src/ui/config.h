@@ -11,7 +11,8 @@ inline constexpr char kShopLink[] =
 // The maker's shopping guide.
 inline constexpr char kGuideLink[] = "https://www.worldcubeassociation.org";
 // A cube enthusiasts' forum.
-inline constexpr char kForumLink[] = "https://www.speedsolving.com/forum/";
+inline constexpr char kForumLink[] =
+    "https://tieba.baidu.com/f?kw=%E9%AD%94%E6%96%B9";
 // Shown after "作者QQ：" in the about window.
 inline constexpr char kContactNumber[] = "10000";
 

@@ -537,7 +537,13 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       break;
     }
     case ControlKind::kCheckBox: {
-      if (d.word_wrap) {
+      // A caption wider than its box wraps instead of being cut off: the
+      // layout was designed for a narrower dialog font than ours.
+      const bool wrap =
+          d.word_wrap ||
+          QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 20 >
+              d.width;
+      if (wrap) {
         auto* c = new WrapCheckBox(parent, d.width, d.height);
         c->label->setText(caption);
         c->box->setChecked(d.checked);
