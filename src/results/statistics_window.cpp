@@ -15,21 +15,6 @@ namespace {
 
 constexpr int kPanelWidth = 104;
 
-ControlDef Make(const std::string& name, ControlKind kind,
-                const std::string& parent, int left, int top, int width,
-                int height, const char* utf8_caption = "") {
-  ControlDef c;
-  c.name = name;
-  c.kind = kind;
-  c.parent = parent;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  c.caption = Gbk(utf8_caption);
-  return c;
-}
-
 // The edit box fills the client area but for the margins and the panel,
 // which keeps to the right edge. A client area too small for the margins
 // gives an empty edit box rather than a negative size.
@@ -54,30 +39,30 @@ WindowDef StatisticsWindowDef() {
   using K = ControlKind;
   auto& c = w.controls;
 
-  ControlDef edit = Make(n::kStatsEdit, K::kEdit, "", 8, 8, 480, 384);
+  ControlDef edit = MakeControl(n::kStatsEdit, K::kEdit, "", 8, 8, 480, 384);
   edit.multi_line = true;
   edit.word_wrap = true;
   edit.v_scroll_bar = true;
   edit.sunken = true;
   c.push_back(edit);
 
-  c.push_back(Make(n::kStatsPanel, K::kPanel, "", 600 - kPanelWidth, 8,
-                   kPanelWidth, 244));
-  c.push_back(Make(n::kStatsGroup, K::kGroupBox, n::kStatsPanel, 8, 8, 88, 116,
-                   "统计哪种成绩"));
-  c.push_back(
-      Make(n::kStatsOll, K::kRadio, n::kStatsGroup, 8, 16, 64, 24, "OLL"));
-  c.push_back(
-      Make(n::kStatsPll, K::kRadio, n::kStatsGroup, 8, 48, 64, 24, "PLL"));
-  c.push_back(
-      Make(n::kStatsBoth, K::kRadio, n::kStatsGroup, 8, 80, 64, 24, "OLL+PLL"));
+  c.push_back(MakeControl(n::kStatsPanel, K::kPanel, "", 600 - kPanelWidth, 8,
+                          kPanelWidth, 244));
+  c.push_back(MakeControl(n::kStatsGroup, K::kGroupBox, n::kStatsPanel, 8, 8,
+                          88, 116, "统计哪种成绩"));
+  c.push_back(MakeControl(n::kStatsOll, K::kRadio, n::kStatsGroup, 8, 16, 64,
+                          24, "OLL"));
+  c.push_back(MakeControl(n::kStatsPll, K::kRadio, n::kStatsGroup, 8, 48, 64,
+                          24, "PLL"));
+  c.push_back(MakeControl(n::kStatsBoth, K::kRadio, n::kStatsGroup, 8, 80, 64,
+                          24, "OLL+PLL"));
   c.back().checked = true;
-  c.push_back(Make(n::kStatsShowEmpty, K::kCheckBox, n::kStatsPanel, 8, 128, 80,
-                   24, "显示未出现的Case"));
-  c.push_back(Make(n::kStatsCopy, K::kButton, n::kStatsPanel, 8, 160, 80, 32,
-                   "复制成绩"));
-  c.push_back(Make(n::kStatsExit, K::kButton, n::kStatsPanel, 8, 200, 80, 32,
-                   "退出统计"));
+  c.push_back(MakeControl(n::kStatsShowEmpty, K::kCheckBox, n::kStatsPanel, 8,
+                          128, 80, 24, "显示未出现的Case"));
+  c.push_back(MakeControl(n::kStatsCopy, K::kButton, n::kStatsPanel, 8, 160, 80,
+                          32, "复制成绩"));
+  c.push_back(MakeControl(n::kStatsExit, K::kButton, n::kStatsPanel, 8, 200, 80,
+                          32, "退出统计"));
   return w;
 }
 

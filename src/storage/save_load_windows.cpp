@@ -19,19 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ControlDef Make(const std::string& name, ControlKind kind, int left, int top,
-                int width, int height, const char* utf8_caption = "") {
-  ControlDef c;
-  c.name = name;
-  c.kind = kind;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  c.caption = Gbk(utf8_caption);
-  return c;
-}
-
 bool IsValidUtf8(std::string_view bytes) {
   QStringDecoder decoder(QStringConverter::Utf8,
                          QStringConverter::Flag::Stateless);
@@ -66,19 +53,20 @@ WindowDef SaveWindowDef() {
   w.client_width = 360;
   w.client_height = 112;
   ControlDef label =
-      Make(n::kSaveLabel, ControlKind::kLabel, 8, 8, 344, 32,
-           "请在下面输入你想要保存的文件名（例如：kelvaro），您的"
-           "记录文件将以文本格式和本程序保存在同一目录下。");
+      MakeControl(n::kSaveLabel, ControlKind::kLabel, "", 8, 8, 344, 32,
+                  "请在下面输入你想要保存的文件名（例如：kelvaro），您的"
+                  "记录文件将以文本格式和本程序保存在同一目录下。");
   label.word_wrap = true;
   label.v_center = false;
   w.controls.push_back(label);
-  ControlDef edit = Make(n::kSaveNameEdit, ControlKind::kEdit, 8, 48, 344, 20);
+  ControlDef edit =
+      MakeControl(n::kSaveNameEdit, ControlKind::kEdit, "", 8, 48, 344, 20);
   edit.max_length = 128;
   w.controls.push_back(edit);
-  w.controls.push_back(
-      Make(n::kSaveOk, ControlKind::kButton, 184, 80, 80, 24, "确定"));
-  w.controls.push_back(
-      Make(n::kSaveCancel, ControlKind::kButton, 272, 80, 80, 24, "取消"));
+  w.controls.push_back(MakeControl(n::kSaveOk, ControlKind::kButton, "", 184,
+                                   80, 80, 24, "确定"));
+  w.controls.push_back(MakeControl(n::kSaveCancel, ControlKind::kButton, "",
+                                   272, 80, 80, 24, "取消"));
   return w;
 }
 
@@ -89,11 +77,11 @@ WindowDef LoadWindowDef() {
   w.client_width = 200;
   w.client_height = 256;
   w.controls.push_back(
-      Make(n::kLoadFileList, ControlKind::kListBox, 8, 8, 180, 208));
-  w.controls.push_back(
-      Make(n::kLoadOk, ControlKind::kButton, 8, 224, 80, 24, "确定"));
-  w.controls.push_back(
-      Make(n::kLoadCancel, ControlKind::kButton, 112, 224, 80, 24, "取消"));
+      MakeControl(n::kLoadFileList, ControlKind::kListBox, "", 8, 8, 180, 208));
+  w.controls.push_back(MakeControl(n::kLoadOk, ControlKind::kButton, "", 8, 224,
+                                   80, 24, "确定"));
+  w.controls.push_back(MakeControl(n::kLoadCancel, ControlKind::kButton, "",
+                                   112, 224, 80, 24, "取消"));
   return w;
 }
 

@@ -13,13 +13,8 @@ const std::string kTimer = "时钟1";
 
 ControlDef Label(const std::string& name, int left, int top, int width,
                  int height, const Text& caption, HAlign align) {
-  ControlDef c;
-  c.name = name;
-  c.kind = ControlKind::kLabel;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  ControlDef c =
+      MakeControl(name, ControlKind::kLabel, "", left, top, width, height);
   c.caption = caption;
   c.align = align;
   return c;
@@ -32,8 +27,7 @@ WindowDef AboutWindowDef() {
   w.title = Gbk("关于本程序");
   w.client_width = 360;
   w.client_height = 256;
-  ControlDef title =
-      Label(kTitle, 24, 8, 312, 64, "Velquist", HAlign::kCenter);
+  ControlDef title = Label(kTitle, 24, 8, 312, 64, "Velquist", HAlign::kCenter);
   title.font = {"仿宋_GB2312", 56, 400};
   w.controls.push_back(title);
   w.controls.push_back(Label("标签2", 8, 72, 344, 24,
@@ -41,11 +35,16 @@ WindowDef AboutWindowDef() {
   ControlDef text = Label(
       "标签3", 8, 104, 344, 120,
       Gbk("本程序主要用于CFOP中的OLL和PLL练习，当点击了“开始准备”按键后，本程序"
-          "会按设置开始倒计时及出现情况图，此时可以做对应的公式来测试出对应公式所"
-          "需要的时间，同时本程序有公式提示功能，对于还没完全背熟公式的人来说很有"
-          "帮助。\r\n本程序中显示的情况图片如果和您正使用的公式方向不同的话您可以"
-          "将本程序中OLL和PLL目录中的图片旋转，但是请尽量不要修改图片的名称等。\r"
-          "\n公式提示中的公式保存在程序中的OLL和PLL目录中，文件名分别为OLL.txt和PL"
+          "会按设置开始倒计时及出现情况图，此时可以做对应的公式来测试出对应公式"
+          "所"
+          "需要的时间，同时本程序有公式提示功能，对于还没完全背熟公式的人来说很"
+          "有"
+          "帮助。\r\n本程序中显示的情况图片如果和您正使用的公式方向不同的话您可"
+          "以"
+          "将本程序中OLL和PLL目录中的图片旋转，但是请尽量不要修改图片的名称等。"
+          "\r"
+          "\n公式提示中的公式保存在程序中的OLL和PLL目录中，文件名分别为OLL."
+          "txt和PL"
           "L.txt，可以自由修改，一排一个。"),
       HAlign::kLeft);
   text.word_wrap = true;
@@ -87,9 +86,8 @@ void OpenAboutWindow(Program& p) {
     ClientSizeFixup(p.tk, w, 4);
     p.tk.SetTimerPeriod(p.tk.Find(w, kTimer), 1000);
   };
-  h.Bind(kTimer, EventKind::kTimer, [&p, window] {
-    TitleColourTick(p, p.tk.Find(*window, kTitle));
-  });
+  h.Bind(kTimer, EventKind::kTimer,
+         [&p, window] { TitleColourTick(p, p.tk.Find(*window, kTitle)); });
   p.tk.OpenModal(AboutWindowDef(), std::move(h), p.main_window);
 }
 

@@ -10,40 +10,26 @@ namespace n = names;
 
 namespace {
 
-ControlDef Make(const std::string& name, ControlKind kind,
-                const std::string& parent, int left, int top, int width,
-                int height, const char* utf8_caption = "") {
-  ControlDef c;
-  c.name = name;
-  c.kind = kind;
-  c.parent = parent;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  c.caption = Gbk(utf8_caption);
-  return c;
-}
-
 void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
   const std::string set_name = SetName(set);
   for (int n = 1; n <= CaseCount(set); ++n) {
     const Rect r = TileRect(n);
     const std::string nn = CaseNumberText(n);
     const std::string tile = n::kTilePrefix + set_name + nn;
-    w.controls.push_back(Make(tile, ControlKind::kPanel, parent, r.left, r.top,
-                              r.width, r.height));
-    w.controls.push_back(Make(n::kTilePicturePrefix + set_name + nn,
-                              ControlKind::kPicture, tile, 0, 0, 64, 64));
-    ControlDef label = Make(n::kTileLabelPrefix + set_name + nn,
-                            ControlKind::kLabel, tile, 64, 0, 96, 40);
+    w.controls.push_back(MakeControl(tile, ControlKind::kPanel, parent, r.left,
+                                     r.top, r.width, r.height));
+    w.controls.push_back(MakeControl(n::kTilePicturePrefix + set_name + nn,
+                                     ControlKind::kPicture, tile, 0, 0, 64,
+                                     64));
+    ControlDef label = MakeControl(n::kTileLabelPrefix + set_name + nn,
+                                   ControlKind::kLabel, tile, 64, 0, 96, 40);
     label.caption = InitialSummaryText();
     label.word_wrap = true;
     label.v_center = false;
     w.controls.push_back(label);
-    w.controls.push_back(Make(n::kTileCheckPrefix + set_name + nn,
-                              ControlKind::kCheckBox, tile, 64, 40, 96, 24,
-                              "不出现此Case"));
+    w.controls.push_back(MakeControl(n::kTileCheckPrefix + set_name + nn,
+                                     ControlKind::kCheckBox, tile, 64, 40, 96,
+                                     24, "不出现此Case"));
   }
 }
 
@@ -70,58 +56,64 @@ WindowDef MainWindowDef() {
   auto& c = w.controls;
 
   // Menu bar.
-  c.push_back(Make(n::kMenuFile, K::kMenu, "", 0, 0, 0, 0, "文件(&F)"));
-  c.push_back(
-      Make(n::kMenuLoad, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
-           "读入历史成绩(&L)"));
+  c.push_back(MakeControl(n::kMenuFile, K::kMenu, "", 0, 0, 0, 0, "文件(&F)"));
+  c.push_back(MakeControl(n::kMenuLoad, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
+                          "读入历史成绩(&L)"));
   c.back().target = "Ctrl+L";
-  c.push_back(
-      Make(n::kMenuSave, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
-           "保存历史成绩(&S)"));
+  c.push_back(MakeControl(n::kMenuSave, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
+                          "保存历史成绩(&S)"));
   c.back().target = "Ctrl+S";
-  c.push_back(Make(n::kMenuQuit, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
-                   "退出练习程序(&Q)"));
-  c.push_back(Make(n::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
-  c.push_back(
-      Make(n::kMenuAbout, K::kMenuItem, n::kMenuHelp, 0, 0, 0, 0, "关于(&A)..."));
+  c.push_back(MakeControl(n::kMenuQuit, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
+                          "退出练习程序(&Q)"));
+  c.push_back(MakeControl(n::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
+  c.push_back(MakeControl(n::kMenuAbout, K::kMenuItem, n::kMenuHelp, 0, 0, 0, 0,
+                          "关于(&A)..."));
 
-  c.push_back(Make(n::kCasePicture, K::kPicture, "", 64, 8, 168, 168));
+  c.push_back(MakeControl(n::kCasePicture, K::kPicture, "", 64, 8, 168, 168));
 
-  ControlDef time = Make(n::kTimeLabel, K::kLabel, "", 0, 176, 288, 80, "0.00");
+  ControlDef time =
+      MakeControl(n::kTimeLabel, K::kLabel, "", 0, 176, 288, 80, "0.00");
   time.font = {config::kTimeFontFace, 96, 400};
   time.text_colour = 0xFF0000;  // blue
   time.align = HAlign::kCenter;
   c.push_back(time);
 
-  c.push_back(Make(n::kStart, K::kButton, "", 0, 256, 96, 24, "开始准备"));
-  c.push_back(Make(n::kAccept, K::kButton, "", 96, 256, 96, 24, "接受成绩"));
+  c.push_back(
+      MakeControl(n::kStart, K::kButton, "", 0, 256, 96, 24, "开始准备"));
+  c.push_back(
+      MakeControl(n::kAccept, K::kButton, "", 96, 256, 96, 24, "接受成绩"));
   c.back().enabled = false;
-  c.push_back(Make(n::kAbandon, K::kButton, "", 192, 256, 96, 24, "放弃成绩"));
+  c.push_back(
+      MakeControl(n::kAbandon, K::kButton, "", 192, 256, 96, 24, "放弃成绩"));
   c.back().enabled = false;
-  c.push_back(Make(n::kReport, K::kButton, "", 0, 280, 96, 24, "生成报告"));
-  c.push_back(Make(n::kReset, K::kButton, "", 96, 280, 96, 24, "重置成绩"));
-  c.push_back(Make(n::kExit, K::kButton, "", 192, 280, 96, 24, "退出程序"));
+  c.push_back(
+      MakeControl(n::kReport, K::kButton, "", 0, 280, 96, 24, "生成报告"));
+  c.push_back(
+      MakeControl(n::kReset, K::kButton, "", 96, 280, 96, 24, "重置成绩"));
+  c.push_back(
+      MakeControl(n::kExit, K::kButton, "", 192, 280, 96, 24, "退出程序"));
 
-  c.push_back(Make(n::kCountdownCaption, K::kLabel, "", 0, 304, 192, 24,
-                   "请输入计时前倒数多少秒："));
-  c.push_back(Make(n::kCountdownEdit, K::kEdit, "", 192, 304, 96, 20));
+  c.push_back(MakeControl(n::kCountdownCaption, K::kLabel, "", 0, 304, 192, 24,
+                          "请输入计时前倒数多少秒："));
+  c.push_back(MakeControl(n::kCountdownEdit, K::kEdit, "", 192, 304, 96, 20));
   c.back().digits_only = true;
   c.back().sunken = true;
-  c.push_back(Make(n::kRevealCaption, K::kLabel, "", 0, 328, 192, 24,
-                   "请输入倒数到多少秒时出现图片："));
-  c.push_back(Make(n::kRevealEdit, K::kEdit, "", 192, 328, 96, 20));
+  c.push_back(MakeControl(n::kRevealCaption, K::kLabel, "", 0, 328, 192, 24,
+                          "请输入倒数到多少秒时出现图片："));
+  c.push_back(MakeControl(n::kRevealEdit, K::kEdit, "", 192, 328, 96, 20));
   c.back().digits_only = true;
   c.back().sunken = true;
 
-  c.push_back(Make(n::kRealFrequency, K::kCheckBox, "", 0, 352, 288, 40,
-                   "模拟实际情况出现概率（勾选则模拟实际还原魔方时遇到某种情况的"
-                   "可能性，为防止CPU占用过高，勾选本功能后则会出现所有Case）"));
+  c.push_back(
+      MakeControl(n::kRealFrequency, K::kCheckBox, "", 0, 352, 288, 40,
+                  "模拟实际情况出现概率（勾选则模拟实际还原魔方时遇到某种情况的"
+                  "可能性，为防止CPU占用过高，勾选本功能后则会出现所有Case）"));
   c.back().word_wrap = true;
 
-  c.push_back(Make(n::kResultLabel, K::kLabel, "", 0, 392, 288, 24));
-  c.push_back(
-      Make(n::kHintCaption, K::kLabel, "", 0, 416, 56, 40, "公式提示："));
-  c.push_back(Make(n::kHintEdit, K::kEdit, "", 56, 416, 232, 36));
+  c.push_back(MakeControl(n::kResultLabel, K::kLabel, "", 0, 392, 288, 24));
+  c.push_back(MakeControl(n::kHintCaption, K::kLabel, "", 0, 416, 56, 40,
+                          "公式提示："));
+  c.push_back(MakeControl(n::kHintEdit, K::kEdit, "", 56, 416, 232, 36));
   c.back().read_only = true;
   c.back().multi_line = true;
   c.back().word_wrap = true;
@@ -139,26 +131,31 @@ WindowDef MainWindowDef() {
       {n::kLinkForum, 504, "魔方吧·中国魔方俱乐部", config::kForumLink},
   };
   for (const LinkRow& l : links) {
-    c.push_back(Make(l.name, K::kLink, "", 0, l.top, 208, 24, l.caption));
+    c.push_back(
+        MakeControl(l.name, K::kLink, "", 0, l.top, 208, 24, l.caption));
     c.back().target = l.target;
     c.back().align = HAlign::kCenter;
     c.back().text_colour = 0xFF0000;
   }
 
-  c.push_back(Make(n::kSetGroup, K::kGroupBox, "", 208, 456, 80, 68,
-                   "训练项目："));
-  c.push_back(Make(n::kRadioOll, K::kRadio, n::kSetGroup, 8, 16, 48, 16, "OLL"));
-  c.push_back(Make(n::kRadioPll, K::kRadio, n::kSetGroup, 8, 40, 48, 16, "PLL"));
+  c.push_back(MakeControl(n::kSetGroup, K::kGroupBox, "", 208, 456, 80, 68,
+                          "训练项目："));
+  c.push_back(
+      MakeControl(n::kRadioOll, K::kRadio, n::kSetGroup, 8, 16, 48, 16, "OLL"));
+  c.push_back(
+      MakeControl(n::kRadioPll, K::kRadio, n::kSetGroup, 8, 40, 48, 16, "PLL"));
 
-  c.push_back(Make(n::kCountdownTimer, K::kTimer, "", 0, 0, 0, 0));
-  c.push_back(Make(n::kStopwatchTimer, K::kTimer, "", 0, 0, 0, 0));
+  c.push_back(MakeControl(n::kCountdownTimer, K::kTimer, "", 0, 0, 0, 0));
+  c.push_back(MakeControl(n::kStopwatchTimer, K::kTimer, "", 0, 0, 0, 0));
 
-  c.push_back(Make(n::kPages, K::kPages, "", 296, 0, 544, 520));
-  c.push_back(Make(n::kPageOll, K::kPage, n::kPages, 0, 0, 544, 520, "OLL"));
-  c.push_back(Make(n::kPagePll, K::kPage, n::kPages, 0, 0, 544, 520, "PLL"));
-  c.push_back(Make(n::kOllArea, K::kPanel, n::kPageOll, 0, 0, 520, 440));
+  c.push_back(MakeControl(n::kPages, K::kPages, "", 296, 0, 544, 520));
+  c.push_back(
+      MakeControl(n::kPageOll, K::kPage, n::kPages, 0, 0, 544, 520, "OLL"));
+  c.push_back(
+      MakeControl(n::kPagePll, K::kPage, n::kPages, 0, 0, 544, 520, "PLL"));
+  c.push_back(MakeControl(n::kOllArea, K::kPanel, n::kPageOll, 0, 0, 520, 440));
   ControlDef scroll =
-      Make(n::kOllScroll, K::kVScroll, n::kPageOll, 528, 0, 16, 520);
+      MakeControl(n::kOllScroll, K::kVScroll, n::kPageOll, 528, 0, 16, 520);
   scroll.min = 0;
   scroll.max = 52;
   scroll.line_step = 1;

@@ -42,26 +42,26 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kNoColour = 0xFFFFFFFF;
 
 struct FontDef {
-  std::string face;  // empty: the default GUI font
+  std::string face;      // empty: the default GUI font
   int pixel_height = 0;  // 0: default size
   int weight = 400;
   bool operator==(const FontDef&) const = default;
 };
 
 struct ControlDef {
-  std::string name;    // UTF-8, also the widget's object name
+  std::string name;  // UTF-8, also the widget's object name
   ControlKind kind = ControlKind::kLabel;
   std::string parent;  // empty: the window's client area
   int left = 0, top = 0, width = 0, height = 0;
-  Text caption;        // GBK
+  Text caption;  // GBK
   bool enabled = true;
   bool checked = false;
   bool read_only = false;
   bool multi_line = false;
   bool word_wrap = false;
   bool v_scroll_bar = false;  // multi-line edit boxes: a vertical bar
-  bool digits_only = false;  // integer-text input mode
-  int max_length = 0;  // edit boxes: most characters typed; 0: no limit
+  bool digits_only = false;   // integer-text input mode
+  int max_length = 0;         // edit boxes: most characters typed; 0: no limit
   bool sunken = false;
   HAlign align = HAlign::kLeft;
   bool v_center = true;
@@ -73,6 +73,12 @@ struct ControlDef {
   // Links: the address opened by a click. Menu items: the shortcut ("Ctrl+L").
   std::string target;
 };
+
+// A control of the given kind and place; the caption is a UTF-8 literal,
+// stored as GBK.
+ControlDef MakeControl(const std::string& name, ControlKind kind,
+                       const std::string& parent, int left, int top, int width,
+                       int height, const char* utf8_caption = "");
 
 struct WindowDef {
   std::string name;  // "MainWindow", "StatisticsWindow", ...
