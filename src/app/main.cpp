@@ -1,14 +1,17 @@
 // Velquist: a practice timer for the last layer of the 3x3 cube.
 #include <QApplication>
-#include <QFont>
+#include <QDir>
 
 #include "core/startup.h"
+#include "ui/qt/app_icon.h"
 #include "ui/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  app.setWindowIcon(velquist::AppIcon());
   velquist::QtToolkit toolkit;
-  const QByteArray dir = QCoreApplication::applicationDirPath().toUtf8();
+  const QByteArray dir =
+      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toUtf8();
   return velquist::ProgramEntry(toolkit, dir.toStdString());
 }
