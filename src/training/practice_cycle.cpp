@@ -94,6 +94,9 @@ void StartAttempt(Program& p) {
 
 }  // namespace
 
+// Lets no events run between the boxes: the stop click passes here before
+// it reads the clock, and a user's time must not grow by whatever else is
+// waiting in the queue.
 bool ExclusionGuard(Program& p) {
   struct Rule {
     CaseSet set;
@@ -111,7 +114,6 @@ bool ExclusionGuard(Program& p) {
         p.tk.MessageBox(Gbk(rule.message), kMbError, Gbk("温馨提示"));
         return false;
       }
-      p.tk.ProcessEvents();
     }
   }
   return true;
@@ -119,9 +121,6 @@ bool ExclusionGuard(Program& p) {
 
 void StartButtonClick(Program& p) {
   if (!ExclusionGuard(p)) return;
-  // Another click, handled while the guard let events run, may have moved
-  // the cycle on to a state in which the button takes no clicks.
-  if (!p.tk.IsEnabled(p.c.start)) return;
   if (p.tk.GetText(p.c.start) != CaptionReady()) {
     StopStopwatch(p);
     return;

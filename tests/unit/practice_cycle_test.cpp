@@ -352,23 +352,18 @@ TEST_F(PracticeCycleTest, ClickDuringTheDrawCannotStopAnUnstartedStopwatch) {
   EXPECT_EQ(p().start_tick, 1000u + 78u);
 }
 
-TEST_F(PracticeCycleTest, SecondStopClickDuringTheGuardIsDropped) {
+TEST_F(PracticeCycleTest, StopIsNotDelayedByEventsWaitingDuringTheGuard) {
   SetSeconds("0", "0");
   ClickStart();
-  // Checked boxes make the guard let events run; a second click lands there.
-  tk_.SetChecked(p().tiles[CaseSet::kOll].checks[1], true);
+  // With boxes checked the guard looks at several of them; nothing queued
+  // (each event here costs a millisecond) may run before the clock is read.
+  for (int n = 1; n <= 40; ++n)
+    tk_.SetChecked(p().tiles[CaseSet::kOll].checks[n], true);
   tk_.uptime += 4000;
-  int nested = 0;
-  during_events = [&] {
-    if (nested++ == 0) ClickStart();
-  };
-  const uint32_t stop = tk_.uptime;
+  during_events = [&] { ClickStart(); };
   ClickStart();
   during_events = nullptr;
-  EXPECT_FALSE(Timing());
-  EXPECT_FALSE(CountingDown());
-  EXPECT_EQ(p().pending_result,
-            static_cast<int32_t>(stop + 2 - p().start_tick));
+  EXPECT_EQ(p().pending_result, 4000);
   EXPECT_EQ(tk_.GetText(p().c.start), Gbk("开始准备"));
   EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
 }
