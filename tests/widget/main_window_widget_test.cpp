@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -75,7 +77,20 @@ TEST_F(QtMainWindowTest, PicturesRoundTripAsBytes) {
   const Bytes junk = "not a picture";
   tk_.SetPicture(box, junk);
   EXPECT_EQ(tk_.GetPicture(box), junk);
-  EXPECT_TRUE(qobject_cast<QLabel*>(W(n::kCasePicture))->pixmap().isNull());
+  EXPECT_TRUE(tk_.PictureShown(box) == false);
+  // A real picture, copied from box to box as the draw does.
+  QImage red(20, 20, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "BMP");
+  const ControlId tile = tk_.Find(p_->main_window, "图片框OLL01");
+  tk_.SetPicture(tile, Bytes(bmp.constData(), bmp.size()));
+  tk_.SetPicture(box, tk_.GetPicture(tile));
+  EXPECT_TRUE(tk_.PictureShown(box));
+  EXPECT_EQ(W(n::kCasePicture)->grab().toImage().pixelColor(84, 84),
+            QColor(Qt::red));
 }
 
 }  // namespace

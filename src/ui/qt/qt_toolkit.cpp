@@ -251,6 +251,54 @@ class BigTextLabel : public QLabel {
   qreal dpr_ = 1.0;
 };
 
+// Shows the picture whose bytes its control holds, stretched to the box.
+// The bytes are decoded when the box is first painted, so the tiles of the
+// page that is not on screen cost nothing until it is shown; the scaled
+// picture is kept for later paints.
+class PictureBox : public QWidget {
+ public:
+  PictureBox(QWidget* parent, const Bytes* bytes)
+      : QWidget(parent), bytes_(bytes) {}
+  void Changed() {
+    decoded_ = false;
+    scaled_ = QPixmap();
+    update();
+  }
+  bool ShowsPicture() {
+    Decode();
+    return !scaled_.isNull();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { decoded_ = false; }
+  void paintEvent(QPaintEvent*) override {
+    Decode();
+    if (scaled_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, scaled_);
+  }
+
+ private:
+  void Decode() {
+    if (decoded_) return;
+    decoded_ = true;
+    scaled_ = QPixmap();
+    QImage image;
+    if (bytes_->empty() ||
+        !image.loadFromData(reinterpret_cast<const uchar*>(bytes_->data()),
+                            static_cast<int>(bytes_->size())))
+      return;
+    if (image.size() != size())
+      image = image.scaled(size(), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+    scaled_ = QPixmap::fromImage(image);
+  }
+
+  const Bytes* bytes_;
+  bool decoded_ = false;
+  QPixmap scaled_;
+};
+
 // A label that opens its target when clicked.
 class LinkLabel : public QLabel {
  public:
@@ -394,6 +442,11 @@ QtToolkit::Control* QtToolkit::At(ControlId c) const {
 QWidget* QtToolkit::Widget(ControlId c) const {
   Control* ctl = At(c);
   return ctl ? ctl->widget.data() : nullptr;
+}
+
+bool QtToolkit::PictureShown(ControlId c) const {
+  auto* box = dynamic_cast<PictureBox*>(Widget(c));
+  return box && box->ShowsPicture();
 }
 
 QWidget* QtToolkit::WindowWidget(WindowId w) const {
@@ -598,10 +651,9 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       break;
     }
     case ControlKind::kPicture: {
-      auto* l = new QLabel(parent);
-      l->setScaledContents(true);
-      SetColours(l, d.text_colour, d.background);
-      w = l;
+      auto* box = new PictureBox(parent, &ctl->picture);
+      SetColours(box, d.text_colour, d.background);
+      w = box;
       break;
     }
     case ControlKind::kListBox: {
@@ -876,19 +928,7 @@ void QtToolkit::SetPicture(ControlId id, const Bytes& data) {
   Control* c = At(id);
   if (!c) return;
   c->picture = data;
-  auto* l = qobject_cast<QLabel*>(c->widget);
-  if (!l) return;
-  QPixmap pm;
-  if (!data.empty() &&
-      pm.loadFromData(reinterpret_cast<const uchar*>(data.data()),
-                      static_cast<uint>(data.size()))) {
-    // Scale once, smoothly, to the box's size.
-    l->setScaledContents(false);
-    l->setPixmap(pm.scaled(l->size(), Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation));
-  } else {
-    l->clear();
-  }
+  if (auto* box = dynamic_cast<PictureBox*>(c->widget.data())) box->Changed();
 }
 
 int QtToolkit::GetTimerPeriod(ControlId id) const {

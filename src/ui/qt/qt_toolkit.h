@@ -67,6 +67,8 @@ class QtToolkit : public Toolkit {
 
   // For widget tests and the window shell.
   QWidget* Widget(ControlId c) const;
+  // Whether a picture box shows a decoded picture (not blank).
+  bool PictureShown(ControlId c) const;
   QWidget* WindowWidget(WindowId w) const;
   QWidget* ClientWidget(WindowId w) const;
   QMenuBar* MenuBar(WindowId w) const;
