@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time, peak memory and CPU share of the real program, each against
-# or beside a minimal Qt Widgets program, measured in one run under Xvfb.
-#   xvfb-run -a -s "-screen 0 1280x1024x24" bench/program/figures.sh build [RUNS] [SECONDS]
+# or beside a minimal Qt Widgets program, measured in one run under an Xvfb
+# of its own.
+#   bench/program/figures.sh build [RUNS] [SECONDS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -10,6 +11,19 @@ seconds="${3:-30}"
 export QT_QPA_PLATFORM=xcb
 out="$build/bench-program"
 mkdir -p "$out"
+
+# A server that does not reset when its last client leaves: between two
+# programs a resetting one refuses connections for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" \
+  >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  [ -s "$out/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$out/display")"
+unset XAUTHORITY
 g++ -O2 -std=c++20 "$here/window_probe.cpp" -o "$out/window_probe" -lX11
 for prog in minimal_window bare_stopwatch; do
   g++ -O2 -std=c++17 -fPIC "$here/$prog.cpp" -o "$out/$prog" \
