@@ -175,14 +175,14 @@ std::optional<IniLines> ReadIniFile(const std::string& path) {
   return ParseIni(*data);
 }
 
-bool WriteIniValue(const std::string& path, std::string_view section,
-                   std::string_view key, std::string_view value) {
+bool WriteIniValues(const std::string& path,
+                    const std::vector<IniEntry>& entries) {
   const std::optional<Bytes> read = ReadIfPresent(path);
   // What cannot be read cannot be kept: better not write at all.
   if (!read) return false;
   const Bytes& old_data = *read;
   IniLines ini = ParseIni(old_data);
-  IniSet(ini, section, key, value);
+  for (const IniEntry& e : entries) IniSet(ini, e.section, e.key, e.value);
   const Bytes data = FormatIni(ini);
   // An unchanged file is not rewritten: most runs end with the same options.
   if (data == old_data) return true;

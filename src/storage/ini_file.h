@@ -37,9 +37,13 @@ void IniSet(IniLines& ini, std::string_view section, std::string_view key,
 // The file as ini lines; nothing when the file exists but cannot be read.
 // A missing file gives no lines.
 std::optional<IniLines> ReadIniFile(const std::string& path);
-// Writes one key into the file through a temporary file. False, with the
-// file untouched, when the file cannot be read or the write fails.
-bool WriteIniValue(const std::string& path, std::string_view section,
-                   std::string_view key, std::string_view value);
+struct IniEntry {
+  std::string_view section, key, value;
+};
+// Writes the keys into the file in one go, through a temporary file; a file
+// that would not change is left alone. False, with the file untouched, when
+// the file cannot be read or the write fails.
+bool WriteIniValues(const std::string& path,
+                    const std::vector<IniEntry>& entries);
 
 }  // namespace velquist

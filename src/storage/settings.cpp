@@ -97,20 +97,22 @@ Text ExcludedList(Program& p, CaseSet set) {
 }
 
 void SaveSettings(Program& p) {
-  const std::string path = SettingsPath(p);
-  // Each key on its own, so that one failed write does not stop the others.
-  WriteIniValue(path, TrainingSection(), RealFrequencyKey(),
-                p.tk.IsChecked(p.c.real_frequency) ? Gbk("是") : Gbk("否"));
-  WriteIniValue(path, TrainingSection(), TrainedSetKey(),
-                p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL");
-  WriteIniValue(path, TrainingSection(), CountdownKey(),
-                p.tk.GetText(p.c.countdown_edit));
-  WriteIniValue(path, TrainingSection(), RevealKey(),
-                p.tk.GetText(p.c.reveal_edit));
+  const Text real_frequency =
+      p.tk.IsChecked(p.c.real_frequency) ? Gbk("是") : Gbk("否");
+  const Text trained_set = p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL";
+  const Text countdown = p.tk.GetText(p.c.countdown_edit);
+  const Text reveal = p.tk.GetText(p.c.reveal_edit);
   const Text oll = ExcludedList(p, CaseSet::kOll);
   const Text pll = ExcludedList(p, CaseSet::kPll);
-  WriteIniValue(path, ExcludedSection(), "OLL", oll);
-  WriteIniValue(path, ExcludedSection(), "PLL", pll);
+  // One read and at most one write of the file for all six keys; a failed
+  // write is ignored and leaves the old file.
+  WriteIniValues(SettingsPath(p),
+                 {{TrainingSection(), RealFrequencyKey(), real_frequency},
+                  {TrainingSection(), TrainedSetKey(), trained_set},
+                  {TrainingSection(), CountdownKey(), countdown},
+                  {TrainingSection(), RevealKey(), reveal},
+                  {ExcludedSection(), "OLL", oll},
+                  {ExcludedSection(), "PLL", pll}});
 }
 
 }  // namespace velquist

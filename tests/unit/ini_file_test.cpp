@@ -101,9 +101,9 @@ TEST(IniFileTest, WriteCreatesTheFileAndKeepsOthersKeys) {
   TempDir dir;
   const std::string path = (dir.path() / "a.ini").string();
   EXPECT_TRUE(ReadIniFile(path)->lines.empty());
-  EXPECT_TRUE(WriteIniValue(path, "s", "k", "1"));
+  EXPECT_TRUE(WriteIniValues(path, {{"s", "k", "1"}}));
   WriteFile(path, ReadFile(path) + "[other]\r\nx=y\r\n");
-  EXPECT_TRUE(WriteIniValue(path, "s", "k", "2"));
+  EXPECT_TRUE(WriteIniValues(path, {{"s", "k", "2"}}));
   EXPECT_EQ(ReadFile(path), "[s]\r\nk=2\r\n[other]\r\nx=y\r\n");
   EXPECT_EQ(IniFind(*ReadIniFile(path), "OTHER", "X"), "y");
 }
@@ -115,7 +115,7 @@ TEST(IniFileTest, FailedWriteLeavesTheOldFileWhole) {
   WriteFile(path, old);
   {
     testing::FileSizeLimit full_disk(old.size() + 4);
-    EXPECT_FALSE(WriteIniValue(path, "s", "k", std::string(100, 'n')));
+    EXPECT_FALSE(WriteIniValues(path, {{"s", "k", std::string(100, 'n')}}));
   }
   EXPECT_EQ(ReadFile(path), old);
   // No temporary file is left behind either.
@@ -123,8 +123,8 @@ TEST(IniFileTest, FailedWriteLeavesTheOldFileWhole) {
                           std::filesystem::directory_iterator()),
             1);
   // A folder that does not exist.
-  EXPECT_FALSE(
-      WriteIniValue((dir.path() / "no" / "a.ini").string(), "s", "k", "v"));
+  EXPECT_FALSE(WriteIniValues((dir.path() / "no" / "a.ini").string(),
+                              {{"s", "k", "v"}}));
 }
 
 }  // namespace
