@@ -1,7 +1,5 @@
 #include "ui/qt/qt_toolkit.h"
 
-#include "ui/config.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +32,8 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+
+#include "ui/config.h"
 
 namespace velquist {
 
@@ -99,11 +99,16 @@ QString InstalledFamily(const QString& name) {
 QString StandIn(const std::string& face) {
   QStringList candidates = {QString::fromStdString(face)};
   if (face.find("Swis721") != std::string::npos)
-    candidates << "Arial Narrow" << "Liberation Sans Narrow"
-               << "Nimbus Sans Narrow" << "DejaVu Sans Condensed";
+    candidates << "Arial Narrow"
+               << "Liberation Sans Narrow"
+               << "Nimbus Sans Narrow"
+               << "DejaVu Sans Condensed";
   else
-    candidates << QString::fromUtf8("仿宋") << "FangSong" << "STFangsong"
-               << "SimSun" << "AR PL UMing CN" << "Noto Serif CJK SC"
+    candidates << QString::fromUtf8("仿宋") << "FangSong"
+               << "STFangsong"
+               << "SimSun"
+               << "AR PL UMing CN"
+               << "Noto Serif CJK SC"
                << "WenQuanYi Micro Hei";
   for (const QString& c : candidates) {
     const QString found = InstalledFamily(c);
@@ -148,56 +153,35 @@ int KeyCode(const QKeyEvent* e) {
 // as outlines on every paint by Qt's raster engine, which is too slow for a
 // display that changes every 10 ms, so each character is drawn once into a
 // cached pixmap; the time display gets a dark outline around its colour.
-class BigTextLabel : public QLabel {
+class BigTextLabel : public QWidget {
  public:
   BigTextLabel(const QString& text, QWidget* parent, bool outlined)
-      : QLabel(text, parent), outlined_(outlined) {
+      : QWidget(parent), text_(text), outlined_(outlined) {
     // It paints every pixel itself, so nothing behind it needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-  // Repaints only the characters that changed when the text keeps its
-  // length, which is what the running stopwatch does 100 times a second.
-  void SetTextQuietly(const QString& t) {
-    const QString old = text();
-    if (t == old) return;
-    if (t.size() != old.size() || glyphs_.empty()) {
-      setText(t);
-      return;
-    }
-    std::vector<QRect> changed;
-    int x = Left(old);
-    if (x != Left(t)) {
-      setText(t);
-      return;
-    }
-    for (int i = 0; i < t.size(); ++i) {
-      const int w = Glyph(t[i]).width() / dpr_;
-      const int w_old = Glyph(old[i]).width() / dpr_;
-      if (w != w_old) {
-        setText(t);
-        return;
-      }
-      if (t[i] != old[i]) changed.emplace_back(x, 0, w, height());
-      x += w;
-    }
-    setUpdatesEnabled(false);
-    setText(t);
-    setUpdatesEnabled(true);
-    for (const QRect& r : changed) update(r);
+  const QString& Text() const { return text_; }
+
+  // Repaints only the characters that changed while the others keep their
+  // places, which is what the running stopwatch does 100 times a second.
+  void SetText(const QString& t) {
+    if (t == text_) return;
+    const QRegion dirty = Changed(text_, t);
+    text_ = t;
+    update(dirty);
   }
 
  protected:
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange)
       glyphs_.clear();
-    QLabel::changeEvent(e);
+    QWidget::changeEvent(e);
   }
   void paintEvent(QPaintEvent* e) override {
-    const QString t = text();
     int width = 0;
     std::vector<const QPixmap*> parts;
-    for (QChar ch : t) {
+    for (QChar ch : text_) {
       parts.push_back(&Glyph(ch));
       width += parts.back()->width() / dpr_;
     }
@@ -213,10 +197,24 @@ class BigTextLabel : public QLabel {
   }
 
  private:
+  int Width(QChar ch) { return Glyph(ch).width() / dpr_; }
   int Left(const QString& t) {
     int width = 0;
-    for (QChar ch : t) width += Glyph(ch).width() / dpr_;
+    for (QChar ch : t) width += Width(ch);
     return (this->width() - width) / 2;
+  }
+  // The part of the label that differs between the two texts.
+  QRegion Changed(const QString& before, const QString& after) {
+    int x = Left(before);
+    if (before.size() != after.size() || x != Left(after)) return rect();
+    QRegion dirty;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+      const int w = Width(after[i]);
+      if (w != Width(before[i])) return rect();
+      if (after[i] != before[i]) dirty += QRect(x, 0, w, height());
+      x += w;
+    }
+    return dirty;
   }
 
   const QPixmap& Glyph(QChar ch) {
@@ -246,6 +244,7 @@ class BigTextLabel : public QLabel {
     return glyphs_.emplace(ch.unicode(), std::move(pm)).first->second;
   }
 
+  QString text_;
   bool outlined_;
   std::map<char16_t, QPixmap> glyphs_;
   qreal dpr_ = 1.0;
@@ -289,8 +288,8 @@ class PictureBox : public QWidget {
                             static_cast<int>(bytes_->size())))
       return;
     if (image.size() != size())
-      image = image.scaled(size(), Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation);
+      image =
+          image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled_ = QPixmap::fromImage(image);
   }
 
@@ -307,9 +306,9 @@ class LinkLabel : public QLabel {
     setCursor(Qt::PointingHandCursor);
     Paint(normal_);
   }
-  static constexpr uint32_t normal_ = 0xFF0000;     // blue
-  static constexpr uint32_t hover_ = 0xC295B9;      // RGB(185,149,194)
-  static constexpr uint32_t visited_ = 0x000080;    // RGB(128,0,0)
+  static constexpr uint32_t normal_ = 0xFF0000;   // blue
+  static constexpr uint32_t hover_ = 0xC295B9;    // RGB(185,149,194)
+  static constexpr uint32_t visited_ = 0x000080;  // RGB(128,0,0)
   uint32_t current = normal_;
   bool visited = false;
 
@@ -500,10 +499,14 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
   QWidget* w = nullptr;
   switch (d.kind) {
     case ControlKind::kLabel: {
-      auto* l = d.font.pixel_height >= 48
-                    ? new BigTextLabel(caption, parent,
-                                       d.font.face == config::kTimeFontFace)
-                    : new QLabel(caption, parent);
+      if (d.font.pixel_height >= 48) {
+        // Large digits, always centred on one line.
+        w = new BigTextLabel(caption, parent,
+                             d.font.face == config::kTimeFontFace);
+        SetColours(w, d.text_colour, d.background);
+        break;
+      }
+      auto* l = new QLabel(caption, parent);
       Qt::Alignment a = d.align == HAlign::kCenter  ? Qt::AlignHCenter
                         : d.align == HAlign::kRight ? Qt::AlignRight
                                                     : Qt::AlignLeft;
@@ -762,8 +765,7 @@ WindowId QtToolkit::OpenMainWindow(const WindowDef& def,
 
 void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
                           WindowId owner) {
-  const WindowId id =
-      Build(def, std::move(handlers), WindowWidget(owner));
+  const WindowId id = Build(def, std::move(handlers), WindowWidget(owner));
   Window* w = windows_[id].get();
   w->shell->setWindowModality(Qt::ApplicationModal);
   if (w->handlers.created) w->handlers.created(id);
@@ -835,6 +837,8 @@ Text QtToolkit::GetText(ControlId id) const {
   Control* c = At(id);
   if (!c || !c->widget) return Text();
   QWidget* w = c->widget;
+  if (auto* big = dynamic_cast<BigTextLabel*>(w))
+    return FromQString(big->Text());
   if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->text());
   if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQString(e->text());
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
@@ -842,7 +846,8 @@ Text QtToolkit::GetText(ControlId id) const {
     t.replace("\n", "\r\n");
     return FromQString(t);
   }
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQString(b->text());
+  if (auto* b = qobject_cast<QAbstractButton*>(w))
+    return FromQString(b->text());
   if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQString(g->title());
   if (auto* wc = dynamic_cast<WrapCheckBox*>(w))
     return FromQString(wc->label->text());
@@ -855,7 +860,7 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
   QWidget* w = c->widget;
   const QString t = ToQString(text);
   if (auto* big = dynamic_cast<BigTextLabel*>(w)) {
-    big->SetTextQuietly(t);
+    big->SetText(t);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(t);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -893,7 +898,8 @@ bool QtToolkit::IsChecked(ControlId id) const {
   if (!c || !c->widget) return false;
   if (auto* wc = dynamic_cast<WrapCheckBox*>(c->widget.data()))
     return wc->box->isChecked();
-  if (auto* b = qobject_cast<QAbstractButton*>(c->widget)) return b->isChecked();
+  if (auto* b = qobject_cast<QAbstractButton*>(c->widget))
+    return b->isChecked();
   return false;
 }
 
@@ -1057,7 +1063,8 @@ int QtToolkit::MessageBox(const Text& text, int kind, const Text& title) {
   box.setTextFormat(Qt::PlainText);
   if (kind == kMbYesNoQuestion) {
     box.setIcon(QMessageBox::Question);
-    QPushButton* yes = box.addButton(QString::fromUtf8("是"), QMessageBox::YesRole);
+    QPushButton* yes =
+        box.addButton(QString::fromUtf8("是"), QMessageBox::YesRole);
     box.addButton(QString::fromUtf8("否"), QMessageBox::NoRole);
     box.exec();
     return box.clickedButton() == yes ? kIdYes : kIdNo;
