@@ -7,11 +7,9 @@ namespace velquist {
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path ToPath(const std::string& utf8) {
+fs::path NativePath(const std::string& utf8) {
   return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
-}  // namespace
 
 std::string NativeSeparator() {
   return std::string(1, static_cast<char>(fs::path::preferred_separator));
@@ -19,13 +17,13 @@ std::string NativeSeparator() {
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(ToPath(path), ec);
+  return fs::is_regular_file(NativePath(path), ec);
 }
 
 bool ReadWholeFile(const std::string& path, Bytes& data) {
   data.clear();
   if (!FileExists(path)) return false;  // a folder opens but cannot be read
-  std::ifstream in(ToPath(path), std::ios::binary | std::ios::ate);
+  std::ifstream in(NativePath(path), std::ios::binary | std::ios::ate);
   if (!in) return false;
   const std::streamoff size = in.tellg();
   if (size < 0) return false;

@@ -1,6 +1,7 @@
 // Whole-file access by UTF-8 path names.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "core/text.h"
@@ -8,6 +9,8 @@
 namespace velquist {
 
 std::string NativeSeparator();
+// The file system's path for a UTF-8 path name.
+std::filesystem::path NativePath(const std::string& utf8);
 // A regular file (not a directory) exists at the path.
 bool FileExists(const std::string& path);
 // The whole file; false (and empty data) when it cannot be read.

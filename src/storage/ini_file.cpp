@@ -101,8 +101,7 @@ std::optional<Bytes> ReadIfPresent(const std::string& path) {
     return std::nullopt;
   }
   std::error_code ec;
-  const fs::path native(std::u8string(path.begin(), path.end()));
-  if (fs::exists(native, ec) || ec) return std::nullopt;
+  if (fs::exists(NativePath(path), ec) || ec) return std::nullopt;
   return data;
 }
 

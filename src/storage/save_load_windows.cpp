@@ -35,10 +35,6 @@ bool HasTxtExtension(std::string_view name) {
          (ext[3] | 0x20) == 't';
 }
 
-fs::path ToPath(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 std::string NameOf(const fs::path& path) {
   const std::u8string name = path.filename().u8string();
   return std::string(name.begin(), name.end());
@@ -130,7 +126,7 @@ void ListHistoryFiles(Program& p, WindowId load_window,
                       std::vector<std::string>& native_names) {
   native_names.clear();
   std::error_code ec;
-  for (fs::directory_iterator it(ToPath(p.dir), ec), end; !ec && it != end;
+  for (fs::directory_iterator it(NativePath(p.dir), ec), end; !ec && it != end;
        it.increment(ec)) {
     const std::string name = NameOf(it->path());
     std::error_code type_ec;
@@ -159,10 +155,9 @@ void LoadHistoryFile(Program& p, WindowId load_window,
           ? native_names[index]
           : NativeHistoryName(p.tk.ListItem(list, index));
   Bytes data;
-  // An unreadable or vanished file gives no bytes and is rejected below.
-  const std::string path = native.empty() ? "" : JoinPath(p.dir, native);
-  // A folder put there since the list was filled must not be read as a file.
-  if (!path.empty() && FileExists(path)) ReadWholeFile(path, data);
+  // An unreadable or vanished file, or a folder put there since the list was
+  // filled, gives no bytes and is rejected below.
+  if (!native.empty()) ReadWholeFile(JoinPath(p.dir, native), data);
   const auto records = ParseHistoryText(data);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
