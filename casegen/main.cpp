@@ -36,11 +36,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (std::string_view(argv[1]) == "--check") return 0;
-  errors = WriteCaseFiles(table, argv[1]);
+  std::vector<std::string> kept;
+  errors = WriteCaseFiles(table, argv[1], &kept);
   if (!errors.empty()) {
     Report("writing the case files failed", errors);
     return 1;
   }
+  for (const std::string& name : kept)
+    std::printf(
+        "velquist-casegen: kept %s/%s: it was changed after it was "
+        "generated (delete it to get the generated one back)\n",
+        argv[1], name.c_str());
   std::printf(
       "velquist-casegen: %d OLL and %d PLL cases verified, written "
       "to %s\n",

@@ -151,6 +151,59 @@ TEST_F(CaseFilesTest, RejectedTableWritesNothing) {
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
+// A rebuild rewrites what it wrote before, makes again what is gone and
+// keeps every file that was changed since (a user's own hints, a picture
+// turned to match their algorithm).
+TEST_F(CaseFilesTest, RebuildKeepsEditedFiles) {
+  ASSERT_TRUE(WriteCaseFiles(BuiltInCaseTable(), dir_).empty());
+  const std::string hints = ReadAll(dir_ / "OLL" / "OLL.txt");
+  const std::string picture = ReadAll(dir_ / "PLL" / "01.gif");
+  auto write = [](const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  write(dir_ / "OLL" / "OLL.txt", "my own hints\r\n");
+  write(dir_ / "PLL" / "01.gif", "turned picture");
+  fs::remove(dir_ / "OLL" / "02.bmp");
+  // An old generation of PLL.txt, as the record says it was written.
+  std::string record = ReadAll(dir_ / kRecordName);
+  const std::string old_pll = "old\r\n";
+  const std::string line =
+      "PLL/PLL.txt " + ContentHash(ReadAll(dir_ / "PLL" / "PLL.txt"));
+  ASSERT_NE(record.find(line), std::string::npos);
+  record.replace(record.find(line), line.size(),
+                 "PLL/PLL.txt " + ContentHash(old_pll));
+  write(dir_ / kRecordName, record);
+  write(dir_ / "PLL" / "PLL.txt", old_pll);
+  // A file the record does not know and that is not ours.
+  record = ReadAll(dir_ / kRecordName);
+  const size_t at = record.find("OLL/03.bmp ");
+  record.erase(at, record.find('\n', at) + 1 - at);
+  write(dir_ / kRecordName, record);
+  write(dir_ / "OLL" / "03.bmp", "unknown");
+
+  std::vector<std::string> kept;
+  ASSERT_TRUE(WriteCaseFiles(BuiltInCaseTable(), dir_, &kept).empty());
+  EXPECT_EQ(kept, (std::vector<std::string>{"OLL/03.bmp", "OLL/OLL.txt",
+                                            "PLL/01.gif"}));
+  EXPECT_EQ(ReadAll(dir_ / "OLL" / "OLL.txt"), "my own hints\r\n");
+  EXPECT_EQ(ReadAll(dir_ / "PLL" / "01.gif"), "turned picture");
+  EXPECT_EQ(ReadAll(dir_ / "OLL" / "03.bmp"), "unknown");
+  EXPECT_EQ(ReadAll(dir_ / "OLL" / "02.bmp").size(), 54u + 168 * 168 * 3);
+  EXPECT_NE(ReadAll(dir_ / "PLL" / "PLL.txt"), old_pll);
+
+  // Kept again on the next build; once deleted, generated again.
+  kept.clear();
+  ASSERT_TRUE(WriteCaseFiles(BuiltInCaseTable(), dir_, &kept).empty());
+  EXPECT_EQ(kept.size(), 3u);
+  fs::remove(dir_ / "OLL" / "OLL.txt");
+  fs::remove(dir_ / "PLL" / "01.gif");
+  kept.clear();
+  ASSERT_TRUE(WriteCaseFiles(BuiltInCaseTable(), dir_, &kept).empty());
+  EXPECT_EQ(kept, std::vector<std::string>{"OLL/03.bmp"});
+  EXPECT_EQ(ReadAll(dir_ / "OLL" / "OLL.txt"), hints);
+  EXPECT_EQ(ReadAll(dir_ / "PLL" / "01.gif"), picture);
+}
+
 TEST(EncodeBmpTest, PadsRowsAndStoresThemBottomUp) {
   Image image(5, 3, kPaper);
   image.FillRect(0, 0, 1, 1, kRed);    // top left

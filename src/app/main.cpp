@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   app.setWindowIcon(velquist::AppIcon());
+  // Ties the window to the installed desktop entry and its themed icon.
+  QGuiApplication::setDesktopFileName("velquist");
   velquist::QtToolkit toolkit;
   const QByteArray dir =
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toUtf8();

@@ -13,6 +13,12 @@ namespace velquist {
 std::string CasePicturePath(const Program& p, CaseSet set, int n);
 std::string FormulaHintPath(const Program& p, CaseSet set);
 
+// The text of a hint file's bytes. Hints are GBK, but an editor on Linux
+// saves UTF-8: a file that starts with a UTF-8 byte-order mark, or that is
+// valid UTF-8 and holds a multi-byte character, is taken as UTF-8 and
+// converted. Anything else is used as the GBK bytes it is.
+Text HintFileText(const Bytes& data);
+
 void FillTileTables(Program& p);
 void LoadCasePictures(Program& p, CaseSet set);
 void LoadFormulaHints(Program& p, CaseSet set);

@@ -55,7 +55,7 @@ struct TileTables {
 
 struct Program {
   explicit Program(Toolkit& toolkit, std::string directory)
-      : tk(toolkit), dir(std::move(directory)) {
+      : tk(toolkit), dir(std::move(directory)), data_dir(dir), case_dir(dir) {
     AllocateGlobals();
   }
 
@@ -65,6 +65,12 @@ struct Program {
   Toolkit& tk;
   // The program's directory, a native path without a trailing separator.
   std::string dir;
+  // Where the settings and score files live: the program directory, or the
+  // user's data directory when the program cannot keep them beside itself.
+  std::string data_dir;
+  // Where OLL/ and PLL/ were found: the program directory or an installed
+  // share directory. Hint files in data_dir take precedence over these.
+  std::string case_dir;
 
   WindowId main_window = kNoWindow;
   MainControls c;

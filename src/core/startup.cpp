@@ -1,6 +1,9 @@
 #include "core/startup.h"
 
+#include <cstdlib>
+
 #include "core/case_catalogue.h"
+#include "core/data_dir.h"
 #include "storage/settings.h"
 #include "ui/main_window.h"
 #include "ui/main_window_def.h"
@@ -52,6 +55,9 @@ bool LoadMainWindow(Program& p) {
 
 int ProgramEntry(Toolkit& tk, const std::string& program_dir) {
   Program p(tk, program_dir);
+  p.case_dir = FindCaseDir(program_dir);
+  p.data_dir = ChooseDataDir(program_dir, p.case_dir,
+                             std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!LoadMainWindow(p)) return 0;
   return tk.RunMessageLoop();
 }

@@ -111,7 +111,7 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
   const Text text = FormatHistoryText(p);
   const std::string native = NativeHistoryName(HistoryFileName(typed));
   if (native.empty() ||
-      !ReplaceFile(JoinPath(p.dir, native), TextToBytes(text))) {
+      !ReplaceFile(JoinPath(p.data_dir, native), TextToBytes(text))) {
     p.tk.MessageBox(
         Gbk("保存失败！\r\n请检查您所输入的字符中是否有你的系统不支持的"
             "符号或改用别的文件名。"),
@@ -126,8 +126,8 @@ void ListHistoryFiles(Program& p, WindowId load_window,
                       std::vector<std::string>& native_names) {
   native_names.clear();
   std::error_code ec;
-  for (fs::directory_iterator it(NativePath(p.dir), ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(NativePath(p.data_dir), ec), end;
+       !ec && it != end; it.increment(ec)) {
     const std::string name = NameOf(it->path());
     std::error_code type_ec;
     if (HasTxtExtension(name) && !it->is_directory(type_ec))
@@ -157,7 +157,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   Bytes data;
   // An unreadable or vanished file, or a folder put there since the list was
   // filled, gives no bytes and is rejected below.
-  if (!native.empty()) ReadWholeFile(JoinPath(p.dir, native), data);
+  if (!native.empty()) ReadWholeFile(JoinPath(p.data_dir, native), data);
   const auto records = ParseHistoryText(data);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,

@@ -12,6 +12,10 @@ if "${readonly_ns[@]}" sh -c "touch '$APP/probe'" 2>/dev/null; then
   fail "could not make the program directory read-only"
 fi
 ls -A "$APP" >"$WORK/before"
+# A portable copy that cannot write beside itself keeps its data in the
+# user's data directory; here that cannot be made either (it would lie in
+# the read-only directory), so writes fail where they happen.
+export XDG_DATA_HOME="$APP/data"
 
 start_app "${readonly_ns[@]}"
 win=$(wait_window "$MAIN_TITLE")

@@ -116,6 +116,64 @@ TEST_F(CatalogueTest, HintFilesSplitAtCrLfOnly) {
   }
 }
 
+TEST(HintFileTextTest, Utf8FilesAreConvertedAndGbkKept) {
+  // "R U R' 顶层" as an editor on each system saves it.
+  const std::string gbk = "R U R' \xB6\xA5\xB2\xE3";
+  const std::string utf8 = "R U R' \xE9\xA1\xB6\xE5\xB1\x82";
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Row {
+    std::string file;
+    std::string text;
+  } const rows[] = {
+      {gbk, gbk},
+      {utf8, gbk},
+      {bom + utf8, gbk},
+      // The mark alone decides: its first move is not lost.
+      {bom + "R U R'\r\nF", "R U R'\r\nF"},
+      {"R U R'\r\nF", "R U R'\r\nF"},
+      // Half a UTF-8 character is no UTF-8: the bytes stay as they are.
+      {"R \xE9\xA1", "R \xE9\xA1"},
+      // PLL names with the full-width colon, both ways.
+      {"T\xEF\xBC\x9AR U", "T\xA3\xBAR U"},
+      {"T\xA3\xBAR U", "T\xA3\xBAR U"},
+      {std::string("\xEF\xBB\xBF"
+                   "a\0b",
+                   6),
+       "a"},
+      {"", ""},
+  };
+  for (const Row& r : rows) EXPECT_EQ(HintFileText(r.file), r.text) << r.file;
+}
+
+TEST_F(CatalogueTest, Utf8HintFileKeepsItsFirstMove) {
+  testing::WriteFile(dir_.path() / "PLL" / "PLL.txt",
+                     "\xEF\xBB\xBFT\xEF\xBC\x9AR U R' U'\r\nU2\r\n");
+  Start();
+  EXPECT_EQ(p().Hint(CaseSet::kPll, 1), "T\xA3\xBAR U R' U'");
+  EXPECT_EQ(p().Hint(CaseSet::kPll, 2), "U2");
+}
+
+// Hints edited in the user's data directory win over the installed ones;
+// a data directory without them leaves the installed ones in use.
+TEST_F(CatalogueTest, HintsInTheDataDirectoryComeFirst) {
+  testing::TempDir data;
+  testing::WriteFile(data.path() / "OLL" / "OLL.txt", "mine\r\n");
+  Program q(tk_, dir_.str());
+  q.data_dir = data.str();
+  EXPECT_EQ(
+      FormulaHintPath(q, CaseSet::kOll),
+      data.str() + NativeSeparator() + "OLL" + NativeSeparator() + "OLL.txt");
+  EXPECT_EQ(FormulaHintPath(q, CaseSet::kPll),
+            D() + "PLL" + NativeSeparator() + "PLL.txt");
+  LoadFormulaHints(q, CaseSet::kOll);
+  LoadFormulaHints(q, CaseSet::kPll);
+  EXPECT_EQ(q.Hint(CaseSet::kOll, 1), "mine");
+  EXPECT_EQ(q.Hint(CaseSet::kPll, 1), "hint PLL 1");
+  // Pictures always come from the case directory.
+  EXPECT_EQ(CasePicturePath(q, CaseSet::kOll, 1),
+            D() + "OLL" + NativeSeparator() + "01.bmp");
+}
+
 TEST_F(CatalogueTest, UndecodablePictureLeavesTheBoxBlankButLoads) {
   testing::WriteFile(dir_.path() / "OLL" / "01.bmp", "");
   Start();

@@ -1,0 +1,90 @@
+#include "core/data_dir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
+#include "core/files.h"
+#include "core/program.h"
+
+namespace velquist {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(NativePath(path), ec);
+}
+
+bool HasCaseFolder(const std::string& dir) {
+  return IsDirectory(JoinPath(dir, "OLL")) || IsDirectory(JoinPath(dir, "PLL"));
+}
+
+// The directory above `dir`; empty when there is none.
+std::string ParentDir(const std::string& dir) {
+  const std::string sep = NativeSeparator();
+  std::string d = dir;
+  while (d.size() > 1 && d.compare(d.size() - sep.size(), sep.size(), sep) == 0)
+    d.resize(d.size() - sep.size());
+  const size_t cut = d.rfind(sep);
+  if (cut == std::string::npos) return std::string();
+  return cut == 0 ? std::string() : d.substr(0, cut);
+}
+
+bool Absolute(std::string_view path) {
+  return !path.empty() && NativePath(std::string(path)).is_absolute();
+}
+
+}  // namespace
+
+std::string FindCaseDir(const std::string& program_dir) {
+  if (HasCaseFolder(program_dir)) return program_dir;
+  const std::string parent = ParentDir(program_dir);
+  if (!parent.empty()) {
+    const std::string shared = JoinPath(parent, "share/velquist");
+    if (HasCaseFolder(shared)) return shared;
+  }
+  return program_dir;
+}
+
+bool DirectoryWritable(const std::string& dir) {
+  if (!IsDirectory(dir)) return false;
+  const std::string probe =
+      JoinPath(dir, ".velquist-probe-" + std::to_string(getpid()));
+  std::error_code ec;
+  {
+    std::ofstream file(NativePath(probe), std::ios::binary | std::ios::app);
+    if (!file) return false;
+  }
+  fs::remove(NativePath(probe), ec);
+  return true;
+}
+
+std::string ChooseDataDir(const std::string& program_dir,
+                          const std::string& case_dir,
+                          const char* xdg_data_home, const char* home) {
+  if (case_dir == program_dir && DirectoryWritable(program_dir))
+    return program_dir;
+  std::string base;
+  if (xdg_data_home && Absolute(xdg_data_home))
+    base = xdg_data_home;
+  else if (home && Absolute(home))
+    base = JoinPath(home, ".local/share");
+  if (base.empty()) return program_dir;
+  const std::string dir = JoinPath(base, "velquist");
+  std::error_code ec;
+  fs::create_directories(NativePath(dir), ec);
+  if (!DirectoryWritable(dir)) return program_dir;
+  return dir;
+}
+
+}  // namespace velquist
