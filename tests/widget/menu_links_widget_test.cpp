@@ -112,6 +112,25 @@ TEST_F(QtMenuTest, LinksChangeColourUnderThePointerAndOnceOpened) {
   EXPECT_EQ(TextColour(link), QColor(128, 0, 0));
 }
 
+// Clicked with the pointer on it, a link keeps the hover colour until the
+// pointer leaves; then it shows that its target was opened.
+TEST_F(QtMenuTest, ClickedLinkTurnsVisitedOnlyWhenThePointerLeaves) {
+  QWidget* link = W(n::kLinkForum);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(link, &enter);
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "Open");
+  QTest::mouseClick(link, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler("https");
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_EQ(TextColour(link), QColor(185, 149, 194));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(link, &leave);
+  EXPECT_EQ(TextColour(link), QColor(128, 0, 0));
+  QApplication::sendEvent(link, &enter);
+  EXPECT_EQ(TextColour(link), QColor(185, 149, 194));
+}
+
 }  // namespace
 }  // namespace velquist
 
