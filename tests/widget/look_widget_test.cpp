@@ -1,0 +1,106 @@
+// What the window looks like where it went wrong before: measured on the
+// pixels the widgets paint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "fixture.h"
+#include "ui/control_names.h"
+#include "ui/qt/qt_toolkit.h"
+
+namespace velquist {
+namespace {
+
+namespace n = names;
+
+class QtLookTest : public ::testing::Test {
+ protected:
+  QtLookTest() {
+    testing::MakeCaseFiles(dir_.path());
+    p_ = std::make_unique<Program>(tk_, dir_.str());
+    LoadMainWindow(*p_);
+  }
+  ~QtLookTest() override {
+    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
+  }
+  QWidget* W(const std::string& name) {
+    return tk_.Widget(tk_.Find(p_->main_window, name));
+  }
+
+  testing::TempDir dir_;
+  QtToolkit tk_;
+  std::unique_ptr<Program> p_;
+};
+
+// Rows of `image` that hold a pixel for which `ink` holds.
+template <typename Ink>
+std::pair<int, int> InkRows(const QImage& image, Ink ink) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (ink(image.pixelColor(x, y))) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+
+// The digits of the time display sit in the middle of their label, clear of
+// the button row below it.
+TEST_F(QtLookTest, TimeDigitsAreCentredInTheirLabel) {
+  QWidget* time = W(n::kTimeLabel);
+  const QImage image = time->grab().toImage();
+  const auto [top, bottom] = InkRows(image, [](QColor c) {
+    return c.blue() > 150 && c.red() < 100 && c.green() < 100;
+  });
+  ASSERT_GE(top, 0);
+  const double centre = (top + bottom + 1) / 2.0;
+  EXPECT_NEAR(centre, time->height() / 2.0, 1.0) << top << ".." << bottom;
+  EXPECT_GE(time->height() - 1 - bottom, 3);
+}
+
+// The set group's frame line runs through its caption, above the first
+// radio button, not under the button: no row beside the button is a line.
+TEST_F(QtLookTest, FirstRadioButtonIsClearOfTheGroupFrame) {
+  QWidget* group = W(n::kSetGroup);
+  const QRect oll = W(n::kRadioOll)->geometry();
+  const QImage image = group->grab().toImage();
+  for (int y = oll.top() - 2; y <= oll.bottom(); ++y) {
+    int marked = 0;
+    for (int x = oll.right() + 1; x < image.width() - 2; ++x)
+      marked += image.pixelColor(x, y).lightness() < 235;
+    EXPECT_LT(marked, image.width() - 3 - oll.right()) << "a line at row " << y;
+  }
+}
+
+// Eighty missing files make a long message; the box stays on the screen
+// with its whole text.
+TEST_F(QtLookTest, LongMessageFitsOnTheScreen) {
+  Text text = Gbk("以下文件不存在，程序无法继续运行！");
+  for (int i = 1; i <= 80; ++i)
+    text += "\r\n/some/place/velquist/OLL/" + std::to_string(i) + ".bmp";
+  QRect frame;
+  QString shown;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    frame = box->frameGeometry();
+    shown = box->text();
+    box->done(0);
+  });
+  tk_.MessageBox(text, kMbError, Gbk("严重问题"));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_FALSE(frame.isNull());
+  EXPECT_LE(frame.height(), screen.height());
+  EXPECT_TRUE(shown.endsWith("/OLL/80.bmp"));
+}
+
+}  // namespace
+}  // namespace velquist
