@@ -689,12 +689,12 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       // caption's middle, as on the system the layout was drawn for, and
       // leaves the button clear of it.
       const int half = QFontMetrics(QApplication::font()).height() / 2;
-      g->setStyleSheet(QStringLiteral(
-                           "QGroupBox { border: 1px solid #c4c4c4; "
-                           "border-radius: 2px; margin-top: %1px; } "
-                           "QGroupBox::title { subcontrol-origin: margin; "
-                           "left: 6px; padding: 0 2px; background: white; }")
-                           .arg(half));
+      g->setStyleSheet(
+          QStringLiteral("QGroupBox { border: 1px solid #c4c4c4; "
+                         "border-radius: 2px; margin-top: %1px; } "
+                         "QGroupBox::title { subcontrol-origin: margin; "
+                         "left: 6px; padding: 0 2px; background: white; }")
+              .arg(half));
       w = g;
       break;
     }
