@@ -7,10 +7,6 @@
 // (the press's own timestamp) and the counter read when the stop's key event
 // reached the start button (what a handler reading the clock would get).
 //   press_timing STOPS LABEL
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -19,8 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <vector>
@@ -28,7 +24,9 @@
 #include "core/program.h"
 #include "core/startup.h"
 #include "fixture.h"
+#include "results/accept.h"
 #include "ui/qt/qt_toolkit.h"
+#include "xtest_keys.h"
 
 using namespace velquist;
 
@@ -111,23 +109,19 @@ int main(int argc, char** argv) {
   watch.start(1);
 
   std::thread presser([&] {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) {
+    XTestKeys* x = OpenXTestKeys();
+    if (!x) {
       std::fprintf(stderr, "no X display\n");
       done = true;
       return;
     }
-    const KeyCode space = XKeysymToKeycode(d, XK_space);
-    auto key = [&](bool down) {
-      XTestFakeKeyEvent(d, space, down, CurrentTime);
-      XFlush(d);
-    };
+    auto key = [&](bool down) { SendSpace(x, down); };
     auto wait_for = [&](int want) {
-      while (phase != want) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      while (phase != want)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    XSetInputFocus(d, wid, RevertToParent, CurrentTime);
-    XSync(d, False);
+    FocusXWindow(x, wid);
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> wait_ms(300, 900);
     for (int i = 0; i < stops; ++i) {
@@ -144,7 +138,7 @@ int main(int argc, char** argv) {
       key(false);
       wait_for(kStopped);
     }
-    XCloseDisplay(d);
+    CloseXTestKeys(x);
     done = true;
   });
   app.exec();
@@ -155,7 +149,9 @@ int main(int argc, char** argv) {
     for (const Stop& s : results) e.push_back(error(s));
     std::sort(e.begin(), e.end());
     if (e.empty()) return;
-    auto at = [&](double q) { return e[static_cast<size_t>(q * (e.size() - 1))]; };
+    auto at = [&](double q) {
+      return e[static_cast<size_t>(q * (e.size() - 1))];
+    };
     std::vector<double> mag;
     for (double v : e) mag.push_back(std::abs(v));
     std::sort(mag.begin(), mag.end());

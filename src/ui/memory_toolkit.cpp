@@ -278,9 +278,11 @@ void MemoryToolkit::Paste(ControlId edit, const Text& text) {
   Control& c = At(edit);
   if (!c.enabled || c.def.read_only) return;
   Text pasted = text;
-  if (!c.def.multi_line) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+  if (!c.def.multi_line)
+    pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
   c.text += pasted;
-  if (c.def.max_length > 0 && static_cast<int>(c.text.size()) > c.def.max_length)
+  if (c.def.max_length > 0 &&
+      static_cast<int>(c.text.size()) > c.def.max_length)
     c.text.resize(c.def.max_length);
 }
 

@@ -176,10 +176,10 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
     bool acts;
   };
   const Row rows[] = {
-      {names::kAccept, true, 0, false},     {names::kAccept, true, 120, false},
-      {names::kAccept, true, 299, false},   {names::kAccept, true, 300, true},
-      {names::kAccept, false, 50, true},    {names::kAbandon, true, 150, false},
-      {names::kAbandon, true, 450, true},   {names::kAbandon, false, 0, true},
+      {names::kAccept, true, 0, false},   {names::kAccept, true, 120, false},
+      {names::kAccept, true, 299, false}, {names::kAccept, true, 300, true},
+      {names::kAccept, false, 50, true},  {names::kAbandon, true, 150, false},
+      {names::kAbandon, true, 450, true}, {names::kAbandon, false, 0, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.button + (r.keyboard ? " key " : " mouse ") +

@@ -42,11 +42,11 @@ class KeyboardInputWidgetTest : public ::testing::Test {
   }
   // Posts a key event stamped `time` to a widget; it is handled when the
   // event loop next runs.
-  static void PostKey(QWidget* w, QEvent::Type type, Qt::Key key,
-                      uint32_t time, bool repeat = false) {
-    auto* e = new QKeyEvent(type, key, Qt::NoModifier,
-                            key == Qt::Key_Space ? QString(" ") : QString(),
-                            repeat);
+  static void PostKey(QWidget* w, QEvent::Type type, Qt::Key key, uint32_t time,
+                      bool repeat = false) {
+    auto* e =
+        new QKeyEvent(type, key, Qt::NoModifier,
+                      key == Qt::Key_Space ? QString(" ") : QString(), repeat);
     e->setTimestamp(time);
     QCoreApplication::postEvent(w, e);
   }

@@ -7,9 +7,9 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QInputMethodEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -438,8 +438,8 @@ class KeyRepeatFilter : public QObject {
     if (!o->isWidgetType()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     // An event ignored by a widget goes on to its parents; judge it once.
-    if (k != last_ || k->type() != last_type_ ||
-        k->timestamp() != last_time_ || k->key() != last_key_) {
+    if (k != last_ || k->type() != last_type_ || k->timestamp() != last_time_ ||
+        k->key() != last_key_) {
       last_ = k;
       last_type_ = k->type();
       last_time_ = k->timestamp();
@@ -542,8 +542,7 @@ void KeepFirstLineOfPastes(QLineEdit* e) {
     // What was put in lies between the unchanged head and tail of the text.
     const QString& old = *before;
     qsizetype head = 0;
-    while (head < old.size() && head < t.size() && old[head] == t[head])
-      ++head;
+    while (head < old.size() && head < t.size() && old[head] == t[head]) ++head;
     qsizetype tail = 0;
     while (tail < old.size() - head && tail < t.size() - head &&
            old[old.size() - 1 - tail] == t[t.size() - 1 - tail])
