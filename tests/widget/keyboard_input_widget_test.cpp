@@ -142,6 +142,7 @@ TEST_F(KeyboardInputWidgetTest, CountdownLeavesTheFocusOnNoControl) {
   QAbstractButton* start = Button(p_->c.start);
   start->setFocus();
   QTest::keyPress(start, Qt::Key_Space);
+  QTest::keyRelease(start, Qt::Key_Space);
   ASSERT_EQ(tk_.GetText(p_->c.start), Gbk("即将开始"));
   EXPECT_EQ(tk_.Focus(), kNoControl);
   QWidget* focus = QApplication::focusWidget();
