@@ -83,6 +83,8 @@ struct Program {
 
   // The running attempt.
   uint32_t start_tick = 0;
+  // When the last stop was pressed, on the same counter.
+  uint32_t stop_tick = 0;
   int32_t elapsed_ms = 0;
   int32_t remaining_seconds = 0;
   int32_t pending_result = 0;

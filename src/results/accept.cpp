@@ -2,6 +2,7 @@
 
 #include "core/case_ref.h"
 #include "results/score_book.h"
+#include "ui/input_time.h"
 
 namespace velquist {
 
@@ -59,6 +60,12 @@ void AcceptResult(Program& p) {
   p.tk.SetText(p.c.time_label, "0.00");
   p.pending_result = 0;
   ReturnToIdle(p);
+}
+
+bool KeyTooSoonAfterStop(const Program& p) {
+  if (p.tk.CurrentInput().device != InputDevice::kKeyboard) return false;
+  return static_cast<int32_t>(InputTimeMs(p.tk) - p.stop_tick) <
+         kKeyGuardAfterStopMs;
 }
 
 void AbandonResult(Program& p) {

@@ -8,8 +8,12 @@
 namespace velquist {
 
 void BindResults(Program& p, WindowHandlers& h) {
-  h.Bind(names::kAccept, EventKind::kClick, [&p] { AcceptResult(p); });
-  h.Bind(names::kAbandon, EventKind::kClick, [&p] { AbandonResult(p); });
+  h.Bind(names::kAccept, EventKind::kClick, [&p] {
+    if (!KeyTooSoonAfterStop(p)) AcceptResult(p);
+  });
+  h.Bind(names::kAbandon, EventKind::kClick, [&p] {
+    if (!KeyTooSoonAfterStop(p)) AbandonResult(p);
+  });
   h.Bind(names::kReport, EventKind::kClick, [&p] { OpenStatisticsWindow(p); });
   h.Bind(names::kReset, EventKind::kClick, [&p] { ResetScores(p); });
 }

@@ -16,10 +16,13 @@ constexpr int kOllSingles[17] = {2,  17, 18, 19, 22, 23, 24, 25, 28,
                                  33, 34, 35, 37, 45, 46, 51, 52};
 constexpr int kOllRare[5] = {1, 21, 55, 56, 57};
 
-constexpr int kPllCommon[4] = {16, 17, 18, 19};
-constexpr int kPllHalf[8] = {1, 2, 5, 6, 12, 13, 14, 15};
-constexpr int kPllQuarter[4] = {8, 9, 10, 11};
-constexpr int kPllRare[4] = {4, 7, 20, 21};
+// How often each PLL case turns up in a real solve, in 72nds without the
+// PLL skip (1/72), so out of 71: a case with no symmetry 4, E and Z (half
+// symmetric) 2, H, Na and Nb 1. Entry n is PLL n, numbered alphabetically:
+// Aa Ab E F Ga Gb Gc Gd H Ja Jb Na Nb Ra Rb T Ua Ub V Y Z.
+constexpr int kPllWeights[21] = {4, 4, 2, 4, 4, 4, 4, 4, 1, 4, 4,
+                                 1, 1, 4, 4, 4, 4, 4, 4, 4, 2};
+constexpr int kPllWeightTotal = 71;
 
 // The included cases of a set, in ascending order.
 std::vector<int> IncludedCases(Program& p, CaseSet set) {
@@ -70,12 +73,14 @@ int OllFrequencyTable(const RangeDraw& draw) {
 }
 
 int PllFrequencyTable(const RangeDraw& draw) {
-  const int32_t f = draw(1, 153);
-  if (f <= 64) return kPllCommon[draw(1, 4) - 1];
-  if (f <= 128) return kPllHalf[draw(1, 8) - 1];
-  if (f <= 144) return kPllQuarter[draw(1, 4) - 1];
-  if (f <= 152) return kPllRare[draw(1, 4) - 1];
-  return 3;
+  // F picks a cell of the fixed 71-cell table; the cells of case n follow
+  // those of case n - 1.
+  int32_t f = draw(1, kPllWeightTotal);
+  for (int n = 1; n < 21; ++n) {
+    if (f <= kPllWeights[n - 1]) return n;
+    f -= kPllWeights[n - 1];
+  }
+  return 21;
 }
 
 void DrawCase(Program& p) {

@@ -23,8 +23,9 @@ int32_t RandomInRange(Program& p, int32_t a, int32_t b);
 // A source of whole numbers from a to b inclusive.
 using RangeDraw = std::function<int32_t(int32_t a, int32_t b)>;
 
-// The weighted tables: a fixed sequence of two or three draws (F, then k,
-// then b), no loop and no rejection. They return the case number.
+// The weighted tables, no rejection: OLL is a fixed sequence of two or three
+// draws (F, then k, then b); PLL is one draw out of 71. They return the case
+// number.
 int OllFrequencyTable(const RangeDraw& draw);
 int PllFrequencyTable(const RangeDraw& draw);
 

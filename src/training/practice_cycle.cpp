@@ -2,6 +2,7 @@
 
 #include "training/case_drawing.h"
 #include "ui/control_names.h"
+#include "ui/input_time.h"
 
 namespace velquist {
 
@@ -39,9 +40,11 @@ int32_t MsSinceStart(const Program& p) {
   return static_cast<int32_t>(p.tk.UptimeMs() - p.start_tick);
 }
 
-void StopStopwatch(Program& p) {
+// `at` is when the user pressed, which may be a little before this runs.
+void StopStopwatch(Program& p, uint32_t at) {
   p.tk.SetTimerPeriod(p.c.stopwatch_timer, 0);
-  p.elapsed_ms = MsSinceStart(p);
+  p.stop_tick = at;
+  p.elapsed_ms = static_cast<int32_t>(at - p.start_tick);
   p.tk.SetText(p.c.time_label, TimeText(p.elapsed_ms));
   p.pending_result = p.elapsed_ms;
   p.elapsed_ms = 0;
@@ -54,6 +57,17 @@ void StopStopwatch(Program& p) {
   p.tk.SetEnabled(p.c.radio_pll, true);
   p.tk.SetText(p.c.start, CaptionReady());
   p.tk.SetFocus(p.attempt_drew_case ? p.c.accept : p.c.abandon);
+}
+
+// The stop is the moment of the press, taken from the input event itself
+// where the platform stamps it on our counter, so a busy machine or a slow
+// handler does not add to the time.
+void StopPressed(Program& p) {
+  const uint32_t at = InputTimeMs(p.tk);
+  // Pressed before the stopwatch started (queued while the countdown's last
+  // tick ran): it cannot end a solve that had not begun.
+  if (static_cast<int32_t>(at - p.start_tick) < 0) return;
+  StopStopwatch(p, at);
 }
 
 void StartAttempt(Program& p) {
@@ -94,9 +108,8 @@ void StartAttempt(Program& p) {
 
 }  // namespace
 
-// Lets no events run between the boxes: the stop click passes here before
-// it reads the clock, and a user's time must not grow by whatever else is
-// waiting in the queue.
+// Lets no events run between the boxes: nothing queued may slip in between
+// the guard and the start it lets through.
 bool ExclusionGuard(Program& p) {
   struct Rule {
     CaseSet set;
@@ -120,11 +133,13 @@ bool ExclusionGuard(Program& p) {
 }
 
 void StartButtonClick(Program& p) {
-  if (!ExclusionGuard(p)) return;
+  // Only a start is guarded: refusing a stop would leave the stopwatch
+  // running on a solve that is over.
   if (p.tk.GetText(p.c.start) != CaptionReady()) {
-    StopStopwatch(p);
+    StopPressed(p);
     return;
   }
+  if (!ExclusionGuard(p)) return;
   StartAttempt(p);
 }
 

@@ -80,6 +80,8 @@ WindowDef MainWindowDef() {
 
   c.push_back(
       MakeControl(n::kStart, K::kButton, "", 0, 256, 96, 24, "开始准备"));
+  // A cuber's stop is the moment the key or the mouse button goes down.
+  c.back().acts_on_press = true;
   c.push_back(
       MakeControl(n::kAccept, K::kButton, "", 96, 256, 96, 24, "接受成绩"));
   c.back().enabled = false;

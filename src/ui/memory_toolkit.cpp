@@ -178,7 +178,8 @@ Text MemoryToolkit::ListItem(ControlId c, int index) const {
   return items[index];
 }
 
-int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
+int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
+                            const InputEvent& in) {
   const Control& c = At(id);
   Window& w = windows_[c.window];
   if (!w.alive) return kCharPass;
@@ -186,10 +187,26 @@ int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   if (it == w.handlers.on.end()) return kCharPass;
   // Copy: the handler may close the window and drop its table.
   auto handler = it->second;
-  return handler(arg);
+  // Events handled inside this one (pending events run by a handler) bring
+  // their own input; this one's comes back afterwards.
+  const InputEvent outer = input_;
+  input_ = in;
+  const int r = handler(arg);
+  input_ = outer;
+  return r;
 }
 
-void MemoryToolkit::Click(ControlId id) {
+void MemoryToolkit::SetEnabled(ControlId id, bool on) {
+  Control& c = At(id);
+  c.enabled = on;
+  if (on) return;
+  c.down = false;
+  // As in the Qt toolkit: the focus stays with the window rather than
+  // passing to the next control, where a key meant for this one would act.
+  if (focus_ == id) focus_ = kNoControl;
+}
+
+void MemoryToolkit::UserClick(ControlId id, const InputEvent& in) {
   Control& c = At(id);
   if (!c.enabled || !windows_[c.window].alive) return;
   if (c.def.kind == ControlKind::kCheckBox) c.checked = !c.checked;
@@ -197,7 +214,76 @@ void MemoryToolkit::Click(ControlId id) {
   if (c.def.kind == ControlKind::kButton || c.def.kind == ControlKind::kRadio ||
       c.def.kind == ControlKind::kCheckBox)
     focus_ = id;
-  Dispatch(id, EventKind::kClick, 0);
+  Dispatch(id, EventKind::kClick, 0, in);
+}
+
+void MemoryToolkit::Click(ControlId id) {
+  UserClick(id, {InputDevice::kMouse, false, 0});
+}
+
+namespace {
+InputEvent Input(InputDevice device, std::optional<uint32_t> time) {
+  return {device, time.has_value(), time.value_or(0)};
+}
+bool Clickable(const ControlDef& d) {
+  return d.kind == ControlKind::kButton || d.kind == ControlKind::kCheckBox ||
+         d.kind == ControlKind::kRadio;
+}
+}  // namespace
+
+void MemoryToolkit::MousePress(ControlId id, std::optional<uint32_t> time) {
+  Control& c = At(id);
+  if (!c.enabled || !Clickable(c.def)) return;
+  const InputEvent in = Input(InputDevice::kMouse, time);
+  if (c.def.acts_on_press) {
+    UserClick(id, in);
+    return;
+  }
+  c.down = true;
+  c.press = in;
+}
+
+void MemoryToolkit::MouseRelease(ControlId id) {
+  Control& c = At(id);
+  if (!c.down) return;
+  c.down = false;
+  UserClick(id, c.press);
+}
+
+void MemoryToolkit::PressKey(int key, std::optional<uint32_t> time,
+                             bool repeat) {
+  const bool held = !keys_down_.insert(key).second;
+  if (repeat || held || key != ' ' || focus_ == kNoControl) return;
+  Control& c = At(focus_);
+  if (!c.enabled || !Clickable(c.def)) return;
+  const InputEvent in = Input(InputDevice::kKeyboard, time);
+  if (c.def.acts_on_press) {
+    UserClick(focus_, in);
+    return;
+  }
+  c.down = true;
+  c.press = in;
+}
+
+void MemoryToolkit::ReleaseKey(int key) {
+  keys_down_.erase(key);
+  if (key != ' ' || focus_ == kNoControl) return;
+  Control& c = At(focus_);
+  if (!c.down) return;
+  c.down = false;
+  UserClick(focus_, c.press);
+}
+
+void MemoryToolkit::Paste(ControlId edit, const Text& text) {
+  Control& c = At(edit);
+  if (!c.enabled || c.def.read_only) return;
+  Text pasted = text;
+  if (!c.def.multi_line)
+    pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+  c.text += pasted;
+  if (c.def.max_length > 0 &&
+      static_cast<int>(c.text.size()) > c.def.max_length)
+    c.text.resize(c.def.max_length);
 }
 
 void MemoryToolkit::Tick(ControlId timer) {

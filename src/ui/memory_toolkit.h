@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ class MemoryToolkit : public Toolkit {
   Text GetText(ControlId c) const override { return At(c).text; }
   void SetText(ControlId c, const Text& text) override { At(c).text = text; }
   bool IsEnabled(ControlId c) const override { return At(c).enabled; }
-  void SetEnabled(ControlId c, bool on) override { At(c).enabled = on; }
+  void SetEnabled(ControlId c, bool on) override;
   bool IsChecked(ControlId c) const override { return At(c).checked; }
   void SetChecked(ControlId c, bool on) override;
   int GetPage(ControlId c) const override { return At(c).page; }
@@ -62,6 +64,7 @@ class MemoryToolkit : public Toolkit {
   int ListSelected(ControlId c) const override { return At(c).selected; }
   Text ListItem(ControlId c, int index) const override;
   uint32_t UptimeMs() const override { return uptime; }
+  InputEvent CurrentInput() const override { return input_; }
 
   // --- What a test drives ---
   // A click as a user makes it: nothing when the control is disabled; check
@@ -72,6 +75,22 @@ class MemoryToolkit : public Toolkit {
   // A typed character through the input mode and the window's filter.
   void Type(ControlId edit, const std::string& chars);
   void KeyUp(ControlId edit, int key);
+  // The mouse button goes down or up over a control, at the platform time
+  // `time` (none: the platform gave no timestamp). A button clicks when
+  // released over it, or at once when it acts on the press.
+  void MousePress(ControlId c, std::optional<uint32_t> time = std::nullopt);
+  void MouseRelease(ControlId c);
+  // A key goes down or up on the control with the focus. `repeat` marks the
+  // platform's auto-repeat; a press of a key already down counts as one
+  // too. Repeats never press, click or toggle anything. Space works buttons,
+  // check boxes and radio buttons as on the desktop: a click on release, or
+  // on the press for a button that acts on it.
+  void PressKey(int key, std::optional<uint32_t> time = std::nullopt,
+                bool repeat = false);
+  void ReleaseKey(int key);
+  // Text pasted into an edit box at its end; a single-line box takes only
+  // the first line.
+  void Paste(ControlId edit, const Text& text);
   // The user moves a scroll bar; an event only when the position changes.
   void Scroll(ControlId bar, int pos);
   void ListSelect(ControlId c, int index) { At(c).selected = index; }
@@ -110,6 +129,8 @@ class MemoryToolkit : public Toolkit {
     uint32_t colour = 0;
     std::vector<Text> items;
     int selected = -1;
+    bool down = false;  // pressed and not yet released
+    InputEvent press;   // what pressed it down
   };
   struct Window {
     WindowDef def;
@@ -123,7 +144,9 @@ class MemoryToolkit : public Toolkit {
   Control& At(ControlId c) { return controls_.at(c); }
   const Control& At(ControlId c) const { return controls_.at(c); }
   WindowId Create(const WindowDef& def, WindowHandlers handlers);
-  int Dispatch(ControlId c, EventKind kind, int arg);
+  int Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
+  // The click of a user's press or release: state change, focus, handler.
+  void UserClick(ControlId c, const InputEvent& in);
   // Frame extents of a border style: sides, caption (menu bar included).
   void Frame(WindowId w, int& side, int& top) const;
 
@@ -131,6 +154,8 @@ class MemoryToolkit : public Toolkit {
   std::vector<Window> windows_;
   ControlId focus_ = kNoControl;
   bool ending_ = false;
+  InputEvent input_;
+  std::set<int> keys_down_;
 };
 
 }  // namespace velquist

@@ -33,6 +33,16 @@ enum class EventKind {
 // Result of a kChar handler that lets the character through unchanged.
 constexpr int kCharPass = -1;
 
+// The user's input behind the event being handled: which device, and the
+// platform's timestamp of the press (milliseconds, wrapping at 2^32) when it
+// gave one. A keyboard click of a button carries the time its key went down.
+enum class InputDevice { kNone, kMouse, kKeyboard };
+struct InputEvent {
+  InputDevice device = InputDevice::kNone;
+  bool has_time = false;
+  uint32_t time = 0;
+};
+
 // Message box kinds and answers (the values the program tests for).
 constexpr int kMbOk = 0;
 constexpr int kMbError = 16;
@@ -124,6 +134,9 @@ class Toolkit {
 
   // The system's millisecond counter, wrapping at 2^32.
   virtual uint32_t UptimeMs() const = 0;
+  // The input that caused the event being handled; kNone for a timer tick,
+  // a call from the program itself or anything the toolkit cannot tell.
+  virtual InputEvent CurrentInput() const = 0;
 };
 
 }  // namespace velquist

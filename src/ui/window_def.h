@@ -62,6 +62,9 @@ struct ControlDef {
   bool v_scroll_bar = false;  // multi-line edit boxes: a vertical bar
   bool digits_only = false;   // integer-text input mode
   int max_length = 0;         // edit boxes: most characters typed; 0: no limit
+  // Buttons: clicked when pressed (mouse button or Space down), not when
+  // released; the release then does nothing.
+  bool acts_on_press = false;
   bool sunken = false;
   HAlign align = HAlign::kLeft;
   bool v_center = true;

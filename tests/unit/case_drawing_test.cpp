@@ -83,7 +83,7 @@ TEST_F(CaseDrawingTest, DrawsFromSeedZero) {
       {CaseSet::kOll, false, {}, 39},    // 1 + 38 mod 57
       {CaseSet::kPll, false, {}, 18},    // 1 + 38 mod 21
       {CaseSet::kOll, true, {}, 5},      // F 39, k 2, b 0
-      {CaseSet::kPll, true, {}, 19},     // F 39, k 4
+      {CaseSet::kPll, true, {}, 11},     // F 39: the last cell of Jb
       {CaseSet::kOll, true, {5, 6}, 5},  // exclusions ignored
       {CaseSet::kOll, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 49},  // entry 39
       {CaseSet::kPll, false, {18}, 20},  // entry 1 + 38 mod 20
@@ -200,25 +200,28 @@ TEST_F(CaseDrawingTest, OllFrequencyTableHoldsEveryCaseOnceWithItsWeight) {
   EXPECT_EQ(shapes[3].begin()->back(), std::make_pair(0, 1));
 }
 
-TEST_F(CaseDrawingTest, PllFrequencyTableHoldsEveryCaseOnceWithItsWeight) {
+// Every F from 1 to 71, each a single draw: the count of F values that give
+// a case is its weight in a real solve (out of 72, less the PLL skip).
+TEST_F(CaseDrawingTest, PllFrequencyTableGivesTheRealWeightsOutOf71) {
   const std::vector<TablePath> paths = AllPaths(PllFrequencyTable);
-  std::map<int, double> weights = Weights(paths, 153);
-  ASSERT_EQ(weights.size(), 21u);
-  std::map<int, double> expected;
-  for (int n : {16, 17, 18, 19}) expected[n] = 16;
-  for (int n : {1, 2, 5, 6, 12, 13, 14, 15}) expected[n] = 8;
-  for (int n : {8, 9, 10, 11}) expected[n] = 4;
-  for (int n : {4, 7, 20, 21}) expected[n] = 2;
-  expected[3] = 1;
-  for (int n = 1; n <= 21; ++n)
-    EXPECT_NEAR(weights[n], expected[n], 1e-9) << "PLL " << n;
-  std::map<int, std::set<std::vector<std::pair<int32_t, int32_t>>>> shapes;
+  ASSERT_EQ(paths.size(), 71u);
+  std::map<std::string, int> weights;
+  const char* names[] = {"Aa", "Ab", "E",  "F",  "Ga", "Gb", "Gc",
+                         "Gd", "H",  "Ja", "Jb", "Na", "Nb", "Ra",
+                         "Rb", "T",  "Ua", "Ub", "V",  "Y",  "Z"};
   for (const TablePath& path : paths) {
-    EXPECT_EQ(path.ranges.front(), std::make_pair(1, 153));
-    shapes[path.result].insert(path.ranges);
+    ASSERT_EQ(path.ranges.size(), 1u);
+    EXPECT_EQ(path.ranges.front(), std::make_pair(1, 71));
+    ASSERT_GE(path.result, 1);
+    ASSERT_LE(path.result, 21);
+    ++weights[names[path.result - 1]];
   }
-  for (const auto& [n, s] : shapes) EXPECT_EQ(s.size(), 1u) << "PLL " << n;
-  EXPECT_EQ(shapes[3].begin()->size(), 1u);  // F = 153 alone
+  const std::map<std::string, int> real = {
+      {"Aa", 4}, {"Ab", 4}, {"E", 2},  {"F", 4},  {"Ga", 4}, {"Gb", 4},
+      {"Gc", 4}, {"Gd", 4}, {"H", 1},  {"Ja", 4}, {"Jb", 4}, {"Na", 1},
+      {"Nb", 1}, {"Ra", 4}, {"Rb", 4}, {"T", 4},  {"Ua", 4}, {"Ub", 4},
+      {"V", 4},  {"Y", 4},  {"Z", 2}};
+  EXPECT_EQ(weights, real);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class PracticeCycleTest : public ProgramTest {
   std::string Controls() {
     const MainControls& c = p().c;
     auto on = [&](ControlId id) { return tk_.IsEnabled(id) ? "on" : "off"; };
-    std::string focus = "?";
+    std::string focus = tk_.Focus() == kNoControl ? "window" : "?";
     for (auto [id, name] : {std::pair{c.start, "start"},
                             {c.accept, "accept"},
                             {c.abandon, "abandon"},
@@ -148,9 +148,10 @@ TEST_F(PracticeCycleTest, ControlsThroughAWholeAttempt) {
   tk_.SetText(p().c.result_label, Gbk("上次的比较"));
   SetSeconds("2", "1");
   ClickStart();
+  // No control that a Space or an Enter would work holds the focus.
   EXPECT_EQ(Controls(),
             "即将开始 start:off accept:off abandon:off radios:off/off "
-            "timers:1000/0 focus:start");
+            "timers:1000/0 focus:window");
   EXPECT_EQ(tk_.GetText(p().c.result_label), "");
   // The countdown leaves the focus where the user put it.
   tk_.SetFocus(p().c.reveal_edit);
@@ -253,19 +254,13 @@ TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
   ClickStart();
   ASSERT_TRUE(Timing());
 
-  // A stop click is refused too, and the stopwatch runs on.
+  // A stop is never refused: the solve is over whatever the boxes say.
   ExcludeAll(CaseSet::kOll);
   tk_.uptime += 5000;
   ClickStart();
-  EXPECT_EQ(tk_.messages.size(), 3u);
-  EXPECT_TRUE(Timing());
-  EXPECT_EQ(tk_.GetText(p().c.start), Gbk("停止计时"));
-  EXPECT_EQ(p().pending_result, 0);
-  tk_.SetChecked(p().tiles[CaseSet::kOll].checks[57], false);
-  tk_.uptime += 1000;
-  ClickStart();
+  EXPECT_EQ(tk_.messages.size(), 2u);
   EXPECT_FALSE(Timing());
-  EXPECT_EQ(p().pending_result, 6000);
+  EXPECT_EQ(p().pending_result, 5000);
 }
 
 TEST_F(PracticeCycleTest, TimeWithoutACaseCanOnlyBeAbandoned) {

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "ui/config.h"
@@ -409,6 +413,217 @@ void FitOnScreen(QMessageBox& box) {
   grid->addWidget(area, row, column, rows, columns);
 }
 
+// A Qt input event's device and timestamp, as the toolkit passes them on.
+InputEvent InputOf(const QInputEvent* e, InputDevice device) {
+  return {device, e->timestamp() != 0, static_cast<uint32_t>(e->timestamp())};
+}
+
+bool IsSpace(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Space || e->key() == Qt::Key_Select;
+}
+
+// A push button that tells its handler which input clicked it and when that
+// was pressed. One that acts on the press clicks as the mouse button or
+// Space goes down, and lets the release pass unused.
+class PushButton : public QPushButton {
+ public:
+  PushButton(const QString& caption, QWidget* parent, bool acts_on_press)
+      : QPushButton(caption, parent), acts_on_press_(acts_on_press) {}
+
+  std::function<void(const InputEvent&)> on_click;
+
+  // A click that Qt reports: made by the last press, or by the program.
+  void Clicked() {
+    const InputEvent in = press_;
+    press_ = {};
+    if (on_click) on_click(in);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) {
+      const InputEvent in = InputOf(e, InputDevice::kMouse);
+      if (acts_on_press_) return Act(e, in);
+      press_ = in;
+    }
+    QPushButton::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (acts_on_press_ && e->button() == Qt::LeftButton) return e->accept();
+    QPushButton::mouseReleaseEvent(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (IsSpace(e) && !e->isAutoRepeat()) {
+      const InputEvent in = InputOf(e, InputDevice::kKeyboard);
+      if (acts_on_press_) return Act(e, in);
+      press_ = in;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if (acts_on_press_ && IsSpace(e)) return e->accept();
+    QPushButton::keyReleaseEvent(e);
+  }
+
+ private:
+  void Act(QEvent* e, const InputEvent& in) {
+    e->accept();
+    if (isEnabled() && on_click) on_click(in);
+  }
+
+  bool acts_on_press_;
+  InputEvent press_;
+};
+
+// Keeps auto-repeated keys from pressing, clicking or toggling anything in
+// any window: a held Space clicks once. Text boxes still get repeats (a held
+// Backspace goes on deleting), and so do lists (a held arrow moves on).
+// X sends a repeat as a release and a press with one timestamp, and Qt does
+// not always mark the pair as a repeat; so a press of a key that is already
+// down, or one stamped like that key's last release, is a repeat too.
+class KeyRepeatFilter : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ApplicationDeactivate) {
+      down_.clear();  // its releases go to another program
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+      return false;
+    if (!o->isWidgetType()) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    // An event ignored by a widget goes on to its parents; judge it once.
+    if (k != last_ || k->type() != last_type_ || k->timestamp() != last_time_ ||
+        k->key() != last_key_) {
+      last_ = k;
+      last_type_ = k->type();
+      last_time_ = k->timestamp();
+      last_key_ = k->key();
+      repeat_ = IsRepeat(k);
+    }
+    return repeat_ && !TakesRepeats(o);
+  }
+
+ private:
+  // Longer than any keyboard's delay before its first repeat.
+  static constexpr quint64 kMaxRepeatGapMs = 2000;
+
+  static bool TakesRepeats(QObject* o) {
+    if (auto* e = qobject_cast<QLineEdit*>(o)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(o)) return !e->isReadOnly();
+    return qobject_cast<QListWidget*>(o) != nullptr;
+  }
+
+  bool IsRepeat(const QKeyEvent* k) {
+    const quint32 key = k->nativeScanCode() ? k->nativeScanCode()
+                                            : static_cast<quint32>(k->key());
+    const quint64 t = k->timestamp();
+    if (k->type() == QEvent::KeyRelease) {
+      if (k->isAutoRepeat()) return true;
+      down_.erase(key);
+      released_[key] = t;
+      return false;
+    }
+    auto d = down_.find(key);
+    const bool held =
+        d != down_.end() && (t == 0 || t - d->second < kMaxRepeatGapMs);
+    auto r = released_.find(key);
+    const bool paired = t != 0 && r != released_.end() && r->second == t;
+    down_[key] = t;
+    return k->isAutoRepeat() || held || paired;
+  }
+
+  std::map<quint32, quint64> down_;      // key -> time of its last press
+  std::map<quint32, quint64> released_;  // key -> time of its last release
+  const QKeyEvent* last_ = nullptr;
+  QEvent::Type last_type_ = QEvent::None;
+  quint64 last_time_ = 0;
+  int last_key_ = 0;
+  bool repeat_ = false;
+};
+
+// Text committed by an input method goes through the same filter as typed
+// characters: a Chinese input method must not slip letters into a box that
+// takes digits. `filter` answers like a character handler.
+class CommitFilter : public QObject {
+ public:
+  CommitFilter(QObject* parent, std::function<int(int)> filter)
+      : QObject(parent), filter_(std::move(filter)) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::InputMethod || resending_) return false;
+    auto* im = static_cast<QInputMethodEvent*>(e);
+    const QString commit = im->commitString();
+    QString kept;
+    for (QChar ch : commit) {
+      const int r = filter_(ch.unicode());
+      if (r != 0) kept += r == kCharPass ? ch : QChar(r);
+    }
+    if (kept == commit) return false;
+    QInputMethodEvent again(im->preeditString(), im->attributes());
+    again.setCommitString(kept, im->replacementStart(),
+                          im->replacementLength());
+    resending_ = true;
+    QCoreApplication::sendEvent(o, &again);
+    resending_ = false;
+    return true;
+  }
+
+ private:
+  std::function<int(int)> filter_;
+  bool resending_ = false;
+};
+
+void FilterCommittedText(QWidget* edit, std::function<int(int)> filter) {
+  edit->installEventFilter(new CommitFilter(edit, std::move(filter)));
+}
+
+qsizetype LineBreakAt(const QString& t) {
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (t[i] == '\r' || t[i] == '\n') return i;
+  return -1;
+}
+
+// A single-line box takes only the first line of a text pasted or dropped
+// into it, as a Windows edit box does; a line break would otherwise sit in
+// the box unseen and travel on into files.
+void KeepFirstLineOfPastes(QLineEdit* e) {
+  auto before = std::make_shared<QString>(e->text());
+  QObject::connect(e, &QLineEdit::textChanged, e, [before](const QString& t) {
+    if (LineBreakAt(t) < 0) *before = t;
+  });
+  QObject::connect(e, &QLineEdit::textEdited, e, [before, e](const QString& t) {
+    if (LineBreakAt(t) < 0) return;
+    // What was put in lies between the unchanged head and tail of the text.
+    const QString& old = *before;
+    qsizetype head = 0;
+    while (head < old.size() && head < t.size() && old[head] == t[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < t.size() - head &&
+           old[old.size() - 1 - tail] == t[t.size() - 1 - tail])
+      ++tail;
+    QString put = t.mid(head, t.size() - head - tail);
+    const qsizetype cut = LineBreakAt(put);
+    if (cut < 0) {  // the box held a break already (set by the program)
+      e->setText(t.left(LineBreakAt(t)));
+      return;
+    }
+    put.truncate(cut);
+    e->setText(t.left(head) + put + t.right(tail));
+    e->setCursorPosition(static_cast<int>(head + put.size()));
+  });
+}
+
+// Qt hands the focus of a control being disabled on to the next control,
+// where a key meant for the disabled one would act (a Space for the start
+// button would open the report). Windows leaves it where it was; here it
+// stays with the window, which does nothing with keys.
+void KeepFocusOffNextControl(QWidget* w) {
+  QWidget* f = QApplication::focusWidget();
+  if (!f || (f != w && !w->isAncestorOf(f))) return;
+  w->window()->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 struct QtToolkit::Control {
@@ -478,6 +693,8 @@ QtToolkit::QtToolkit() {
   }
   f.setPixelSize(11);
   QApplication::setFont(f);
+  repeat_filter_ = std::make_unique<KeyRepeatFilter>();
+  qApp->installEventFilter(repeat_filter_.get());
   // Labels, check boxes and panels draw on white unless told otherwise.
   QPalette pal = QApplication::palette();
   pal.setColor(QPalette::Window, Qt::white);
@@ -523,7 +740,8 @@ WindowId QtToolkit::LastWindow(const std::string& name) const {
   return kNoWindow;
 }
 
-int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
+int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg,
+                        const InputEvent& in) {
   Control* c = At(id);
   if (!c) return kCharPass;
   Window& w = *windows_[c->window];
@@ -531,7 +749,13 @@ int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   auto it = w.handlers.on.find({c->def.name, kind});
   if (it == w.handlers.on.end()) return kCharPass;
   auto handler = it->second;
-  return handler(arg);
+  // Events run by the handler bring their own input; this one's comes back
+  // afterwards.
+  const InputEvent outer = current_input_;
+  current_input_ = in;
+  const int r = handler(arg);
+  current_input_ = outer;
+  return r;
 }
 
 void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
@@ -574,10 +798,12 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       break;
     }
     case ControlKind::kButton: {
-      auto* b = new QPushButton(caption, parent);
+      auto* b = new PushButton(caption, parent, d.acts_on_press);
       b->setAutoDefault(false);
-      QObject::connect(b, &QPushButton::clicked,
-                       [this, id] { Dispatch(id, EventKind::kClick, 0); });
+      b->on_click = [this, id](const InputEvent& in) {
+        Dispatch(id, EventKind::kClick, 0, in);
+      };
+      QObject::connect(b, &QPushButton::clicked, [b] { b->Clicked(); });
       w = b;
       break;
     }
@@ -644,6 +870,11 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       auto* f = new Filter(this, id, d.digits_only);
       f->setParent(w);
       w->installEventFilter(f);
+      FilterCommittedText(w, [this, id, digits = d.digits_only](int code) {
+        if (digits && !(code >= '0' && code <= '9') && code != '-') return 0;
+        return Dispatch(id, EventKind::kChar, code);
+      });
+      if (auto* line = qobject_cast<QLineEdit*>(w)) KeepFirstLineOfPastes(line);
       SetColours(w, d.text_colour, kNoColour);
       break;
     }
@@ -775,6 +1006,8 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
         a->setShortcutContext(Qt::WindowShortcut);
         win.shell->addAction(a);
       }
+      // A held shortcut opens its window once.
+      a->setAutoRepeat(false);
       QObject::connect(a, &QAction::triggered,
                        [this, id] { Dispatch(id, EventKind::kClick, 0); });
       ctl->action = a;
@@ -954,6 +1187,7 @@ bool QtToolkit::IsEnabled(ControlId id) const {
 void QtToolkit::SetEnabled(ControlId id, bool on) {
   Control* c = At(id);
   if (!c) return;
+  if (!on && c->widget) KeepFocusOffNextControl(c->widget);
   c->enabled = on;
   if (c->action) c->action->setEnabled(on);
   if (c->widget) c->widget->setEnabled(on);

@@ -64,6 +64,7 @@ class QtToolkit : public Toolkit {
   int ListSelected(ControlId c) const override;
   Text ListItem(ControlId c, int index) const override;
   uint32_t UptimeMs() const override;
+  InputEvent CurrentInput() const override { return current_input_; }
 
   // For widget tests and the window shell.
   QWidget* Widget(ControlId c) const;
@@ -77,7 +78,9 @@ class QtToolkit : public Toolkit {
   // Called by the window shell.
   void CloseRequested(WindowId w);
   void ClientResized(WindowId w);
-  int Dispatch(ControlId c, EventKind kind, int arg);
+  // `in` is the user's input behind the event, for as long as its handler
+  // runs.
+  int Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
 
   struct Control;
   struct Window;
@@ -93,6 +96,8 @@ class QtToolkit : public Toolkit {
   std::vector<std::unique_ptr<Window>> windows_;
   bool ending_ = false;
   bool loop_running_ = false;
+  InputEvent current_input_;
+  std::unique_ptr<QObject> repeat_filter_;
 };
 
 }  // namespace velquist
