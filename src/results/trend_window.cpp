@@ -74,6 +74,16 @@ std::vector<ChartPoint> Points(const std::vector<int32_t>& ms) {
   return out;
 }
 
+// A step line needs only its steps: the attempts that set a new best, and
+// the last attempt, where the line ends.
+std::vector<ChartPoint> Steps(const std::vector<int32_t>& best) {
+  std::vector<ChartPoint> out;
+  for (size_t i = 0; i < best.size(); ++i)
+    if (i == 0 || best[i] != best[i - 1] || i + 1 == best.size())
+      out.push_back({static_cast<double>(i + 1), best[i] / 1000.0});
+  return out;
+}
+
 void SendChart(Program& p, const TrendState& s) {
   ChartData d;
   d.x_title = Gbk("序号（第几次成绩）");
@@ -103,7 +113,7 @@ void SendChart(Program& p, const TrendState& s) {
   add("单次", SeriesStyle::kDots, kSingleColour, Points(s.times));
   add("ao5", SeriesStyle::kLine, kAo5Colour, Points(s.ao5, 5));
   add("ao12", SeriesStyle::kLine, kAo12Colour, Points(s.ao12, 12));
-  add("最快", SeriesStyle::kSteps, kBestColour, Points(s.best));
+  add("最快", SeriesStyle::kSteps, kBestColour, Steps(s.best));
   p.tk.SetChart(s.chart, d);
 }
 

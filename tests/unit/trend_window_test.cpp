@@ -105,7 +105,9 @@ TEST_F(TrendWindowTest, ChartShowsTimesAveragesAndBestOfTheChosenCase) {
   EXPECT_TRUE(Series(w, "ao12")->points.empty());
   ASSERT_NE(Series(w, "最快"), nullptr);
   EXPECT_EQ(Series(w, "最快")->style, SeriesStyle::kSteps);
-  EXPECT_EQ(Series(w, "最快")->points.back(), (ChartPoint{7, 8.0}));
+  // Only the new bests and the end of the line.
+  EXPECT_EQ(Series(w, "最快")->points,
+            (std::vector<ChartPoint>{{1, 10.0}, {3, 9.0}, {6, 8.0}, {7, 8.0}}));
   // Every time lies inside the value range, the first and last attempt
   // inside the attempt range.
   EXPECT_LT(chart.y_min, 8.0);
@@ -190,7 +192,7 @@ TEST_F(TrendWindowTest, LongHistoryIsThinnedToThePlotColumns) {
   const size_t columns = ChartPlotArea(r.width, r.height).width;
   for (const ChartSeries& s : tk_.Chart(In(w, n::kTrendChart)).series) {
     SCOPED_TRACE(GbkToUtf8(s.name));
-    EXPECT_GT(s.points.size(), columns / 2);
+    if (s.style != SeriesStyle::kSteps) EXPECT_GT(s.points.size(), columns / 2);
     EXPECT_LE(s.points.size(), 4 * columns);
   }
   const ChartSeries* singles = Series(w, "单次");

@@ -131,13 +131,13 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     const QColor colour = FromBgr(s.colour);
     switch (s.style) {
       case SeriesStyle::kDots: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
+        // Points in one pixel column are drawn as one bar from the lowest
+        // to the highest, which is what their dots would cover.
         const bool sparse =
             static_cast<int>(s.points.size()) * 6 < plot.width();
-        const qreal r = sparse ? 2.6 : 1.6;
-        // Points in one pixel column are drawn as one bar from the lowest
-        // to the highest, which is what the dots would cover.
+        p.setPen(QPen(colour, sparse ? 5.0 : 3.0, Qt::SolidLine, Qt::RoundCap));
+        QVector<QLineF> bars;
+        bars.reserve(static_cast<qsizetype>(s.points.size()));
         size_t i = 0;
         while (i < s.points.size()) {
           const int column = static_cast<int>(std::floor(px(s.points[i].x)));
@@ -150,27 +150,30 @@ void ChartWidget::paintEvent(QPaintEvent*) {
             ++j;
           }
           const qreal x = px(s.points[i].x);
-          if (hi > lo)
-            p.drawRoundedRect(QRectF(x - r, py(hi) - r, 2 * r, py(lo) - py(hi) + 2 * r), r, r);
-          else
-            p.drawEllipse(QPointF(x, py(lo)), r, r);
+          bars.append(QLineF(x, py(hi), x, py(lo)));
           i = j;
         }
-        p.setBrush(Qt::NoBrush);
+        p.drawLines(bars);
         break;
       }
       case SeriesStyle::kLine:
       case SeriesStyle::kSteps: {
-        QPainterPath path;
-        path.moveTo(px(s.points[0].x), py(s.points[0].y));
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(2 * s.points.size()));
+        line.append(QPointF(px(s.points[0].x), py(s.points[0].y)));
         for (size_t i = 1; i < s.points.size(); ++i) {
           if (s.style == SeriesStyle::kSteps)
-            path.lineTo(px(s.points[i].x), py(s.points[i - 1].y));
-          path.lineTo(px(s.points[i].x), py(s.points[i].y));
+            line.append(QPointF(px(s.points[i].x), py(s.points[i - 1].y)));
+          line.append(QPointF(px(s.points[i].x), py(s.points[i].y)));
         }
-        p.setPen(QPen(colour, s.style == SeriesStyle::kSteps ? 2.0 : 1.6,
-                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
+        // A dense line is drawn one pixel wide: Qt draws those with its
+        // fast stroker, wider ones through a path an order slower.
+        const bool dense = line.size() > plot.width();
+        QPen pen(colour, dense ? 1.0 : (s.style == SeriesStyle::kSteps ? 2.0 : 1.6),
+                 Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(dense);
+        p.setPen(pen);
+        p.drawPolyline(line);
         break;
       }
     }
