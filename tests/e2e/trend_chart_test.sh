@@ -68,12 +68,14 @@ def near(rgb):
         if sum(abs(pixels[i + k] - rgb[k]) for k in range(3)) < 40:
             count += 1
     return count
-checks = {"ao5": (31, 119, 180), "ao12": (255, 127, 14), "best": (214, 39, 40)}
+checks = {"single times": (152, 168, 184), "ao5": (31, 119, 180),
+          "ao12": (255, 127, 14), "best": (214, 39, 40)}
 ok = True
 if (width, height) != (800, 480):
     print("window size", width, height); ok = False
 for name, rgb in checks.items():
     n = near(rgb)
+    print(name, n, file=sys.stderr)
     if n < 300:
         print(name, "has only", n, "pixels"); ok = False
 sys.exit(0 if ok else 1)

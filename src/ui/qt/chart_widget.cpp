@@ -137,6 +137,7 @@ void ChartWidget::paintEvent(QPaintEvent*) {
             static_cast<int>(s.points.size()) * 6 < plot.width();
         p.setPen(QPen(colour, sparse ? 5.0 : 3.0, Qt::SolidLine, Qt::RoundCap));
         QVector<QLineF> bars;
+        QPolygonF dots;  // a line of no length would not be drawn
         bars.reserve(static_cast<qsizetype>(s.points.size()));
         size_t i = 0;
         while (i < s.points.size()) {
@@ -150,10 +151,14 @@ void ChartWidget::paintEvent(QPaintEvent*) {
             ++j;
           }
           const qreal x = px(s.points[i].x);
-          bars.append(QLineF(x, py(hi), x, py(lo)));
+          if (hi > lo)
+            bars.append(QLineF(x, py(hi), x, py(lo)));
+          else
+            dots.append(QPointF(x, py(lo)));
           i = j;
         }
         p.drawLines(bars);
+        p.drawPoints(dots);
         break;
       }
       case SeriesStyle::kLine:
