@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   std::mt19937 rng(15);
   std::normal_distribution<double> spread(0, 0.7);
   std::vector<double> t(n);
-  for (int i = 0; i < n; ++i) t[i] = 9.8 - 4.6 * i / std::max(1, n - 1) + spread(rng);
+  for (int i = 0; i < n; ++i)
+    t[i] = 9.8 - 4.6 * i / std::max(1, n - 1) + spread(rng);
   const auto t0 = std::chrono::steady_clock::now();
   auto* singles = new QScatterSeries;
   singles->setMarkerSize(4);
@@ -53,10 +54,10 @@ int main(int argc, char** argv) {
   ao12->replace(a12);
   best->replace(b);
   auto* chart = new QChart;
-  for (QAbstractSeries* x : {static_cast<QAbstractSeries*>(singles),
-                             static_cast<QAbstractSeries*>(ao5),
-                             static_cast<QAbstractSeries*>(ao12),
-                             static_cast<QAbstractSeries*>(best)})
+  for (QAbstractSeries* x :
+       {static_cast<QAbstractSeries*>(singles),
+        static_cast<QAbstractSeries*>(ao5), static_cast<QAbstractSeries*>(ao12),
+        static_cast<QAbstractSeries*>(best)})
     chart->addSeries(x);
   chart->createDefaultAxes();
   QChartView view(chart);
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   view.repaint();
   app.processEvents();
   const auto t1 = std::chrono::steady_clock::now();
-  std::printf("%.1f\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+  std::printf("%.1f\n",
+              std::chrono::duration<double, std::milli>(t1 - t0).count());
   return 0;
 }

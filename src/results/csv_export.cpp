@@ -71,9 +71,9 @@ void ExportCsv(Program& p) {
                     kMbError, Gbk("错误"));
     return;
   }
-  p.tk.MessageBox(Gbk("导出成功！共导出") + std::to_string(rows) +
-                      Gbk("条成绩。"),
-                  kMbOk, Gbk("信息"));
+  p.tk.MessageBox(
+      Gbk("导出成功！共导出") + std::to_string(rows) + Gbk("条成绩。"), kMbOk,
+      Gbk("信息"));
 }
 
 }  // namespace velquist

@@ -78,7 +78,8 @@ std::optional<int32_t> LatestAverage(const std::vector<int32_t>& times,
 std::vector<int32_t> BestSoFar(const std::vector<int32_t>& times) {
   std::vector<int32_t> out;
   out.reserve(times.size());
-  for (int32_t t : times) out.push_back(out.empty() ? t : std::min(out.back(), t));
+  for (int32_t t : times)
+    out.push_back(out.empty() ? t : std::min(out.back(), t));
   return out;
 }
 
@@ -92,8 +93,8 @@ std::vector<ChartPoint> ThinToColumns(const std::vector<ChartPoint>& points,
   const double scale = columns / (x_max - x_min);
   size_t i = 0;
   while (i < points.size()) {
-    const double column = std::clamp(
-        std::floor((points[i].x - x_min) * scale), 0.0, columns - 1.0);
+    const double column = std::clamp(std::floor((points[i].x - x_min) * scale),
+                                     0.0, columns - 1.0);
     // The run of points in this column: [i, end).
     size_t end = i + 1;
     size_t low = i, high = i;

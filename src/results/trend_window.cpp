@@ -183,14 +183,14 @@ WindowDef TrendWindowDef() {
   w.maximise_box = true;
   using K = ControlKind;
   auto& c = w.controls;
-  c.push_back(MakeControl(n::kTrendCaseLabel, K::kLabel, "", 8, 10, 40, 20,
-                          "Case："));
+  c.push_back(
+      MakeControl(n::kTrendCaseLabel, K::kLabel, "", 8, 10, 40, 20, "Case："));
   c.push_back(MakeControl(n::kTrendCase, K::kComboBox, "", 48, 8, 200, 24));
   c.push_back(MakeControl(n::kTrendChart, K::kChart, "", 8, 40,
                           kWidth - kPanelWidth - 24, kHeight - 48));
-  ControlDef figures = MakeControl(n::kTrendFigures, K::kLabel, "",
-                                   kWidth - kPanelWidth - 8, 40, kPanelWidth,
-                                   200);
+  ControlDef figures =
+      MakeControl(n::kTrendFigures, K::kLabel, "", kWidth - kPanelWidth - 8, 40,
+                  kPanelWidth, 200);
   figures.word_wrap = true;
   figures.v_center = false;
   c.push_back(figures);

@@ -25,7 +25,7 @@ enum class SeriesStyle {
 struct ChartSeries {
   Text name;  // GBK, shown in the legend
   SeriesStyle style = SeriesStyle::kLine;
-  uint32_t colour = kBlack;  // 0x00BBGGRR
+  uint32_t colour = kBlack;        // 0x00BBGGRR
   std::vector<ChartPoint> points;  // ascending x
 };
 

@@ -24,8 +24,7 @@ constexpr WindowId kNoWindow = -1;
 constexpr ControlId kNoControl = -1;
 
 enum class EventKind {
-  kClick,          // button, check box, radio button, menu item; a combo
-                   // box item picked by the user (arg = its index)
+  kClick,          // button, check box, radio, menu item, combo box pick
   kTimer,          // periodic timer tick
   kScroll,         // scroll bar position changed; arg = new position
   kKeyUp,          // key released in an edit box; arg = key code (13 = Enter)

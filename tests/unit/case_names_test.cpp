@@ -17,10 +17,14 @@ TEST(CaseNamesTest, EveryCaseHasANameAndOnlyThey) {
     EXPECT_EQ(CaseName(set, CaseCount(set) + 1), "");
   }
   const std::tuple<CaseSet, int, const char*> known[] = {
-      {CaseSet::kOll, 1, "OLL 01 点型"},     {CaseSet::kOll, 21, "OLL 21 十字 H"},
-      {CaseSet::kOll, 26, "OLL 26 反小鱼"},  {CaseSet::kOll, 27, "OLL 27 小鱼"},
-      {CaseSet::kOll, 45, "OLL 45 T型"},     {CaseSet::kOll, 57, "OLL 57 角块已对"},
-      {CaseSet::kPll, 1, "PLL 01 Aa"},       {CaseSet::kPll, 16, "PLL 16 T"},
+      {CaseSet::kOll, 1, "OLL 01 点型"},
+      {CaseSet::kOll, 21, "OLL 21 十字 H"},
+      {CaseSet::kOll, 26, "OLL 26 反小鱼"},
+      {CaseSet::kOll, 27, "OLL 27 小鱼"},
+      {CaseSet::kOll, 45, "OLL 45 T型"},
+      {CaseSet::kOll, 57, "OLL 57 角块已对"},
+      {CaseSet::kPll, 1, "PLL 01 Aa"},
+      {CaseSet::kPll, 16, "PLL 16 T"},
       {CaseSet::kPll, 21, "PLL 21 Z"},
   };
   for (const auto& [set, n, title] : known)

@@ -76,7 +76,8 @@ TEST_F(ExportCsvTest, CancelWritesNothing) {
 TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
   testing::WriteFile(Target(), "old content\r\n");
   std::string big;
-  for (int i = 0; i < 5000; ++i) big += (i ? "," : "") + std::to_string(10000 + i);
+  for (int i = 0; i < 5000; ++i)
+    big += (i ? "," : "") + std::to_string(10000 + i);
   p().score_book[5] = big;
   tk_.save_file_answers.push_back(Target());
   {

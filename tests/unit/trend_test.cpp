@@ -107,7 +107,8 @@ TEST(ThinToColumnsTest, KeepsEachColumnsFirstLowestHighestAndLast) {
       SCOPED_TRACE(std::to_string(count) + " points, " +
                    std::to_string(columns) + " columns");
       std::vector<ChartPoint> points;
-      for (int i = 1; i <= count; ++i) points.push_back({1.0 * i, ms(random) / 1000.0});
+      for (int i = 1; i <= count; ++i)
+        points.push_back({1.0 * i, ms(random) / 1000.0});
       const double x_min = 0.5, x_max = count + 0.5;
       const std::vector<ChartPoint> kept =
           ThinToColumns(points, x_min, x_max, columns);
@@ -135,10 +136,9 @@ TEST(ThinToColumnsTest, KeepsEachColumnsFirstLowestHighestAndLast) {
         EXPECT_EQ(t.back(), a.points.back());
       }
       // Kept points are real points, in order, none twice.
-      EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(),
-                                 [](const ChartPoint& l, const ChartPoint& r) {
-                                   return l.x < r.x;
-                                 }));
+      EXPECT_TRUE(std::is_sorted(
+          kept.begin(), kept.end(),
+          [](const ChartPoint& l, const ChartPoint& r) { return l.x < r.x; }));
       EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());
     }
   }
@@ -152,17 +152,19 @@ TEST(ThinToColumnsTest, FewPointsStayAsTheyAre) {
 }
 
 TEST(TrendFiguresTest, FiguresBesideTheChart) {
-  EXPECT_EQ(TrendFiguresText(CaseSet::kOll, 27, ""),
-            Gbk("OLL 27 小鱼\r\n\r\n出现次数：0\r\n平均成绩：0.00\r\n最快成绩：0.00"
-                "\r\n\r\n最近ao5：暂无\r\n最近ao12：暂无\r\n最快ao5：暂无\r\n"
-                "最快ao12：暂无"));
+  EXPECT_EQ(
+      TrendFiguresText(CaseSet::kOll, 27, ""),
+      Gbk("OLL 27 小鱼\r\n\r\n出现次数：0\r\n平均成绩：0.00\r\n最快成绩：0.00"
+          "\r\n\r\n最近ao5：暂无\r\n最近ao12：暂无\r\n最快ao5：暂无\r\n"
+          "最快ao12：暂无"));
   // Average and best as the tile shows them; of the three ao5 (11.00,
   // 10.66..., 10.83...) the second is the best and the third the latest.
-  EXPECT_EQ(TrendFiguresText(CaseSet::kPll, 21,
-                             "10000,12000,9000,11000,15000,8000,12500"),
-            Gbk("PLL 21 Z\r\n\r\n出现次数：7\r\n平均成绩：11.07\r\n最快成绩：8.00"
-                "\r\n\r\n最近ao5：10.83\r\n最近ao12：暂无\r\n最快ao5：10.66\r\n"
-                "最快ao12：暂无"));
+  EXPECT_EQ(
+      TrendFiguresText(CaseSet::kPll, 21,
+                       "10000,12000,9000,11000,15000,8000,12500"),
+      Gbk("PLL 21 Z\r\n\r\n出现次数：7\r\n平均成绩：11.07\r\n最快成绩：8.00"
+          "\r\n\r\n最近ao5：10.83\r\n最近ao12：暂无\r\n最快ao5：10.66\r\n"
+          "最快ao12：暂无"));
 }
 
 }  // namespace

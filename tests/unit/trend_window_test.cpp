@@ -27,7 +27,9 @@ class TrendWindowTest : public ProgramTest {
     tk_.Click(Main(n::kMenuTrend));
     return tk_.LastWindow("TrendWindow");
   }
-  ControlId In(WindowId w, const std::string& name) { return tk_.Find(w, name); }
+  ControlId In(WindowId w, const std::string& name) {
+    return tk_.Find(w, name);
+  }
   const ChartSeries* Series(WindowId w, const char* name) {
     for (const ChartSeries& s : tk_.Chart(In(w, n::kTrendChart)).series)
       if (s.name == Gbk(name)) return &s;
@@ -196,11 +198,15 @@ TEST_F(TrendWindowTest, LongHistoryIsThinnedToThePlotColumns) {
     EXPECT_LE(s.points.size(), 4 * columns);
   }
   const ChartSeries* singles = Series(w, "单次");
-  auto by_y = [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; };
-  EXPECT_EQ(std::min_element(singles->points.begin(), singles->points.end(), by_y)->y,
-            fastest / 1000.0);
-  EXPECT_EQ(std::max_element(singles->points.begin(), singles->points.end(), by_y)->y,
-            slowest / 1000.0);
+  auto by_y = [](const ChartPoint& a, const ChartPoint& b) {
+    return a.y < b.y;
+  };
+  EXPECT_EQ(
+      std::min_element(singles->points.begin(), singles->points.end(), by_y)->y,
+      fastest / 1000.0);
+  EXPECT_EQ(
+      std::max_element(singles->points.begin(), singles->points.end(), by_y)->y,
+      slowest / 1000.0);
   EXPECT_EQ(singles->points.back().x, 100000);
 }
 

@@ -27,7 +27,8 @@ int CountNear(const QImage& image, QColor colour) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+      if (std::abs(c.red() - colour.red()) +
+              std::abs(c.green() - colour.green()) +
               std::abs(c.blue() - colour.blue()) <
           40)
         ++count;
@@ -43,7 +44,8 @@ class QtTrendWindowTest : public ::testing::Test {
     LoadMainWindow(*p_);
     Text record;
     for (int i = 0; i < 300; ++i)
-      record += (i ? "," : "") + std::to_string(9000 - i * 10 + (i * 37) % 1500);
+      record +=
+          (i ? "," : "") + std::to_string(9000 - i * 10 + (i * 37) % 1500);
     p_->score_book[26] = record;  // OLL 27
     p_->score_book[77] = "2000";  // PLL 21
   }
@@ -104,7 +106,8 @@ TEST_F(QtTrendWindowTest, SaveDialogAddsTheExtensionOfItsFilter) {
   QTimer poll;
   poll.setInterval(5);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* dialog =
+        qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     poll.stop();
     seen_title = dialog->windowTitle();
@@ -112,9 +115,9 @@ TEST_F(QtTrendWindowTest, SaveDialogAddsTheExtensionOfItsFilter) {
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
   poll.start();
-  const std::string path = tk_.SaveFileName(
-      p_->main_window, Gbk("导出为CSV"), dir_.str() + "/x.csv",
-      Gbk("CSV 文件 (*.csv)"));
+  const std::string path =
+      tk_.SaveFileName(p_->main_window, Gbk("导出为CSV"), dir_.str() + "/x.csv",
+                       Gbk("CSV 文件 (*.csv)"));
   EXPECT_EQ(seen_title, QString::fromUtf8("导出为CSV"));
   EXPECT_EQ(path, dir_.str() + "/times.csv");
 }
@@ -122,7 +125,8 @@ TEST_F(QtTrendWindowTest, SaveDialogAddsTheExtensionOfItsFilter) {
 TEST(NiceStepTest, RoundStepsOfAtLeastTheGivenSize) {
   const std::pair<double, double> cases[] = {
       {0.3, 0.5}, {1, 1}, {1.2, 2}, {4, 5}, {7, 10}, {230, 500}, {0.013, 0.02}};
-  for (const auto& [raw, step] : cases) EXPECT_DOUBLE_EQ(NiceStep(raw), step) << raw;
+  for (const auto& [raw, step] : cases)
+    EXPECT_DOUBLE_EQ(NiceStep(raw), step) << raw;
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     return plot.left() + (x - x_lo) / (x_hi - x_lo) * plot.width();
   };
   auto py = [&](double y) {
-    return plot.top() + plot.height() - (y - y_lo) / (y_hi - y_lo) * plot.height();
+    return plot.top() + plot.height() -
+           (y - y_lo) / (y_hi - y_lo) * plot.height();
   };
 
   // Grid and tick labels.
@@ -97,8 +98,8 @@ void ChartWidget::paintEvent(QPaintEvent*) {
                                y_decimals));
   }
   // Attempt numbers: whole, round, about 80 pixels apart.
-  const double x_step = std::max(
-      1.0, NiceStep((x_hi - x_lo) / std::max(1, plot.width() / 80)));
+  const double x_step =
+      std::max(1.0, NiceStep((x_hi - x_lo) / std::max(1, plot.width() / 80)));
   for (double v = std::ceil(x_lo / x_step) * x_step; v <= x_hi; v += x_step) {
     if (v < 1) continue;
     const int x = static_cast<int>(std::lround(px(v)));
@@ -174,7 +175,8 @@ void ChartWidget::paintEvent(QPaintEvent*) {
         // A dense line is drawn one pixel wide: Qt draws those with its
         // fast stroker, wider ones through a path an order slower.
         const bool dense = line.size() > plot.width();
-        QPen pen(colour, dense ? 1.0 : (s.style == SeriesStyle::kSteps ? 2.0 : 1.6),
+        QPen pen(colour,
+                 dense ? 1.0 : (s.style == SeriesStyle::kSteps ? 2.0 : 1.6),
                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         pen.setCosmetic(dense);
         p.setPen(pen);
