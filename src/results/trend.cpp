@@ -12,14 +12,15 @@ std::vector<int32_t> RecordEntries(std::string_view record) {
   // The same pieces as ScanRecord: commas count only at a character start,
   // a trailing empty piece is dropped.
   auto take = [&out](std::string_view piece) {
-    int32_t value = 0;
+    // Plain digits, all the program writes, skip the general conversion;
+    // nine of them cannot overflow.
     bool plain = !piece.empty() && piece.size() <= 9;
-    for (char c : piece) {
-      if (c < '0' || c > '9') {
+    int32_t value = 0;
+    for (size_t k = 0; plain && k < piece.size(); ++k) {
+      if (piece[k] < '0' || piece[k] > '9')
         plain = false;
-        break;
-      }
-      value = value * 10 + (c - '0');
+      else
+        value = value * 10 + (piece[k] - '0');
     }
     out.push_back(plain ? value : TextToInt(piece));
   };

@@ -1,7 +1,6 @@
 #include "ui/qt/chart_widget.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 

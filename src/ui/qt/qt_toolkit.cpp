@@ -1187,7 +1187,8 @@ std::string QtToolkit::SaveFileName(WindowId owner, const Text& title,
   const qsizetype star = qfilter.indexOf("*.");
   if (star >= 0) {
     QString suffix = qfilter.mid(star + 2);
-    suffix.truncate(suffix.indexOf(QRegularExpression("[ ;)]")));
+    const qsizetype end = suffix.indexOf(QRegularExpression("[ ;)]"));
+    if (end >= 0) suffix.truncate(end);
     dialog.setDefaultSuffix(suffix);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
