@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ struct Program {
 
   // About window.
   int title_colour_step = 0;
+
+  // The trend window while it is open, and how it hears of a record that
+  // changed: called whenever a case's tile has been refreshed.
+  WindowId trend_window = kNoWindow;
+  std::function<void(CaseSet, int)> record_refreshed;
 
   const Text& Hint(CaseSet set, int n) const;
 };

@@ -92,6 +92,7 @@ void RefreshTile(Program& p, CaseSet set, int n) {
   const Text& record = p.score_book[RecordIndex(set, n) - 1];
   p.tk.SetText(p.tiles[set].labels[n],
                SummaryLabelText(SummarizeRecord(record)));
+  if (p.record_refreshed) p.record_refreshed(set, n);
 }
 
 void RefreshAllTiles(Program& p) {

@@ -50,6 +50,16 @@ inline const std::string kMenuSave = "菜单保存历史成绩";
 inline const std::string kMenuQuit = "菜单退出练习程序";
 inline const std::string kMenuHelp = "菜单帮助";
 inline const std::string kMenuAbout = "菜单关于";
+inline const std::string kMenuExportCsv = "菜单导出为CSV";
+inline const std::string kMenuTraining = "菜单训练";
+inline const std::string kMenuTrend = "菜单成绩走势图";
+
+// TrendWindow.
+inline const std::string kTrendCaseLabel = "标签走势Case";
+inline const std::string kTrendCase = "组合框走势Case";
+inline const std::string kTrendChart = "图表走势";
+inline const std::string kTrendFigures = "标签走势数据";
+inline const std::string kTrendClose = "按钮关闭走势";
 
 // StatisticsWindow. Its radio buttons and exit button share their names
 // with the main window's; names are looked up per window.

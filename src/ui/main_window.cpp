@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include "core/startup.h"
+#include "results/csv_export.h"
 #include "results/results.h"
+#include "results/trend_window.h"
 #include "storage/save_load_windows.h"
 #include "ui/about_window.h"
 #include "training/practice_cycle.h"
@@ -77,6 +79,8 @@ WindowHandlers BindMainWindow(Program& p) {
   h.Bind(n::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });
   h.Bind(n::kMenuLoad, EventKind::kClick, [&p] { OpenLoadWindow(p); });
   h.Bind(n::kMenuSave, EventKind::kClick, [&p] { OpenSaveWindow(p); });
+  h.Bind(n::kMenuExportCsv, EventKind::kClick, [&p] { ExportCsv(p); });
+  h.Bind(n::kMenuTrend, EventKind::kClick, [&p] { OpenTrendWindow(p); });
   BindPracticeCycle(p, h);
   BindResults(p, h);
   return h;

@@ -63,8 +63,14 @@ WindowDef MainWindowDef() {
   c.push_back(MakeControl(n::kMenuSave, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
                           "保存历史成绩(&S)"));
   c.back().target = "Ctrl+S";
+  c.push_back(MakeControl(n::kMenuExportCsv, K::kMenuItem, n::kMenuFile, 0, 0,
+                          0, 0, "导出为CSV(&E)..."));
   c.push_back(MakeControl(n::kMenuQuit, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
                           "退出练习程序(&Q)"));
+  c.push_back(
+      MakeControl(n::kMenuTraining, K::kMenu, "", 0, 0, 0, 0, "训练(&T)"));
+  c.push_back(MakeControl(n::kMenuTrend, K::kMenuItem, n::kMenuTraining, 0, 0,
+                          0, 0, "成绩走势图(&G)..."));
   c.push_back(MakeControl(n::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
   c.push_back(MakeControl(n::kMenuAbout, K::kMenuItem, n::kMenuHelp, 0, 0, 0, 0,
                           "关于(&A)..."));

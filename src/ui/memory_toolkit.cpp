@@ -55,10 +55,22 @@ void MemoryToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
   if (!ending_) focus_ = saved_focus;
 }
 
+WindowId MemoryToolkit::OpenWindow(const WindowDef& def,
+                                   WindowHandlers handlers, WindowId owner) {
+  const WindowId id = Create(def, std::move(handlers));
+  windows_[id].owner = owner;
+  active_window = id;
+  if (windows_[id].handlers.created) windows_[id].handlers.created(id);
+  return id;
+}
+
 void MemoryToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size()) ||
       !windows_[w].alive)
     return;
+  // Owned windows go before their owner.
+  for (WindowId o = static_cast<WindowId>(windows_.size()) - 1; o > w; --o)
+    if (windows_[o].owner == w) CloseWindow(o);
   if (!ending_ && windows_[w].handlers.destroying)
     windows_[w].handlers.destroying(w);
   windows_[w].alive = false;
@@ -176,6 +188,29 @@ Text MemoryToolkit::ListItem(ControlId c, int index) const {
   const auto& items = At(c).items;
   if (index < 0 || index >= static_cast<int>(items.size())) return Text();
   return items[index];
+}
+
+void MemoryToolkit::SetChart(ControlId c, const ChartData& data) {
+  At(c).chart = data;
+  ++At(c).chart_updates;
+}
+
+std::string MemoryToolkit::SaveFileName(WindowId, const Text& title,
+                                        const std::string& suggested,
+                                        const Text& filter) {
+  save_dialogs.push_back({title, suggested, filter});
+  if (save_file_answers.empty()) return std::string();
+  std::string answer = save_file_answers.front();
+  save_file_answers.pop_front();
+  return answer;
+}
+
+void MemoryToolkit::Choose(ControlId combo, int index) {
+  Control& c = At(combo);
+  if (!c.enabled || !windows_[c.window].alive) return;
+  if (index < 0 || index >= static_cast<int>(c.items.size())) return;
+  c.selected = index;
+  Dispatch(combo, EventKind::kClick, index);
 }
 
 int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,

@@ -28,6 +28,9 @@ class MemoryToolkit : public Toolkit {
                           WindowHandlers handlers) override;
   void OpenModal(const WindowDef& def, WindowHandlers handlers,
                  WindowId owner) override;
+  WindowId OpenWindow(const WindowDef& def, WindowHandlers handlers,
+                      WindowId owner) override;
+  void ActivateWindow(WindowId w) override { active_window = w; }
   void CloseWindow(WindowId window) override;
   int RunMessageLoop() override { return 0; }
   void EndProgram() override;
@@ -63,6 +66,11 @@ class MemoryToolkit : public Toolkit {
   void ListAdd(ControlId c, const Text& item) override;
   int ListSelected(ControlId c) const override { return At(c).selected; }
   Text ListItem(ControlId c, int index) const override;
+  void ListSelect(ControlId c, int index) override { At(c).selected = index; }
+  void SetChart(ControlId c, const ChartData& data) override;
+  std::string SaveFileName(WindowId owner, const Text& title,
+                           const std::string& suggested,
+                           const Text& filter) override;
   uint32_t UptimeMs() const override { return uptime; }
   InputEvent CurrentInput() const override { return input_; }
 
@@ -93,11 +101,17 @@ class MemoryToolkit : public Toolkit {
   void Paste(ControlId edit, const Text& text);
   // The user moves a scroll bar; an event only when the position changes.
   void Scroll(ControlId bar, int pos);
-  void ListSelect(ControlId c, int index) { At(c).selected = index; }
+  // The user picks item `index` of a combo box.
+  void Choose(ControlId combo, int index);
   // Resizes a window's client area as the user would.
   void ResizeClient(WindowId w, int width, int height);
 
   bool IsAlive(WindowId w) const { return windows_[w].alive; }
+  const ChartData& Chart(ControlId c) const { return At(c).chart; }
+  int ChartUpdates(ControlId c) const { return At(c).chart_updates; }
+  int ListCount(ControlId c) const {
+    return static_cast<int>(At(c).items.size());
+  }
   WindowId WindowOf(ControlId c) const { return At(c).window; }
   const ControlDef& Def(ControlId c) const { return At(c).def; }
   std::vector<ControlId> ControlsOf(WindowId w) const;
@@ -113,6 +127,16 @@ class MemoryToolkit : public Toolkit {
   // Run while a modal window of that name is open; it closes afterwards if
   // the script did not.
   std::map<std::string, std::function<void(WindowId)>> modal_scripts;
+  // Save dialogs: each takes the front answer (a path, or "" for Cancel);
+  // with none left it is cancelled. Every dialog is recorded.
+  std::deque<std::string> save_file_answers;
+  struct SaveDialog {
+    Text title;
+    std::string suggested;
+    Text filter;
+  };
+  std::vector<SaveDialog> save_dialogs;
+  WindowId active_window = kNoWindow;
 
  private:
   struct Control {
@@ -131,6 +155,8 @@ class MemoryToolkit : public Toolkit {
     int selected = -1;
     bool down = false;  // pressed and not yet released
     InputEvent press;   // what pressed it down
+    ChartData chart;
+    int chart_updates = 0;
   };
   struct Window {
     WindowDef def;
@@ -138,6 +164,7 @@ class MemoryToolkit : public Toolkit {
     Rect outer;
     int border = 0;
     bool alive = true;
+    WindowId owner = kNoWindow;
     std::map<std::string, ControlId> by_name;
   };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "ui/chart.h"
 #include "ui/window_def.h"
 
 namespace velquist {
@@ -23,7 +24,7 @@ constexpr WindowId kNoWindow = -1;
 constexpr ControlId kNoControl = -1;
 
 enum class EventKind {
-  kClick,          // button, check box, radio button, menu item
+  kClick,          // button, check box, radio, menu item, combo box pick
   kTimer,          // periodic timer tick
   kScroll,         // scroll bar position changed; arg = new position
   kKeyUp,          // key released in an edit box; arg = key code (13 = Enter)
@@ -84,6 +85,12 @@ class Toolkit {
                                   WindowHandlers handlers) = 0;
   virtual void OpenModal(const WindowDef& def, WindowHandlers handlers,
                          WindowId owner) = 0;
+  // A window that stays open beside its owner (which keeps taking input)
+  // until it or the owner is closed; returns after its created handler.
+  virtual WindowId OpenWindow(const WindowDef& def, WindowHandlers handlers,
+                              WindowId owner) = 0;
+  // Brings an open window to the front with the keyboard.
+  virtual void ActivateWindow(WindowId window) = 0;
   // Runs the destroying handler, then takes the window down. Closing the
   // main window ends the message loop.
   virtual void CloseWindow(WindowId window) = 0;
@@ -131,6 +138,19 @@ class Toolkit {
   virtual void ListAdd(ControlId c, const Text& item) = 0;
   virtual int ListSelected(ControlId c) const = 0;
   virtual Text ListItem(ControlId c, int index) const = 0;
+  // Selects an item (list and combo boxes) without an event; -1 for none.
+  virtual void ListSelect(ControlId c, int index) = 0;
+
+  // Replaces what a chart control shows.
+  virtual void SetChart(ControlId c, const ChartData& data) = 0;
+
+  // The standard dialog for a file to write, over `owner`, starting at
+  // `suggested` (a native UTF-8 path). `filter` is a GBK "名称 (*.ext)"; its
+  // extension is added to a name typed without one, and replacing an
+  // existing file is confirmed. The chosen native path, empty if cancelled.
+  virtual std::string SaveFileName(WindowId owner, const Text& title,
+                                   const std::string& suggested,
+                                   const Text& filter) = 0;
 
   // The system's millisecond counter, wrapping at 2^32.
   virtual uint32_t UptimeMs() const = 0;

@@ -28,6 +28,8 @@ enum class ControlKind {
   kLink,
   kMenu,      // a top-level menu of the window's menu bar
   kMenuItem,  // an item of its parent kMenu
+  kComboBox,  // drop-down list; a pick by the user is a kClick with its index
+  kChart,     // draws the ChartData it is given
 };
 
 struct Rect {

@@ -10,7 +10,7 @@ namespace {
 
 namespace n = names;
 
-TEST(MenuTest, TwoMenusWithFourItemsInOrder) {
+TEST(MenuTest, ThreeMenusWithTheirItemsInOrder) {
   std::vector<std::tuple<std::string, std::string, std::string>> seen;
   for (const ControlDef& c : MainWindowDef().controls) {
     if (c.kind == ControlKind::kMenu) seen.emplace_back(c.caption, "", "");
@@ -21,7 +21,10 @@ TEST(MenuTest, TwoMenusWithFourItemsInOrder) {
       {Gbk("文件(&F)"), "", ""},
       {n::kMenuFile, Gbk("读入历史成绩(&L)"), "Ctrl+L"},
       {n::kMenuFile, Gbk("保存历史成绩(&S)"), "Ctrl+S"},
+      {n::kMenuFile, Gbk("导出为CSV(&E)..."), ""},
       {n::kMenuFile, Gbk("退出练习程序(&Q)"), ""},
+      {Gbk("训练(&T)"), "", ""},
+      {n::kMenuTraining, Gbk("成绩走势图(&G)..."), ""},
       {Gbk("帮助(&H)"), "", ""},
       {n::kMenuHelp, Gbk("关于(&A)..."), ""},
   };

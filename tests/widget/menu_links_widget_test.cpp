@@ -61,15 +61,21 @@ TEST_F(QtMenuTest, MenuBarShowsItemsWithShortcuts) {
   QMenuBar* bar = tk_.MenuBar(p_->main_window);
   ASSERT_NE(bar, nullptr);
   const auto menus = bar->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(menus[0]->text(), QString::fromUtf8("文件(&F)"));
-  EXPECT_EQ(menus[1]->text(), QString::fromUtf8("帮助(&H)"));
+  EXPECT_EQ(menus[1]->text(), QString::fromUtf8("训练(&T)"));
+  EXPECT_EQ(menus[2]->text(), QString::fromUtf8("帮助(&H)"));
   const auto items = menus[0]->menu()->actions();
-  ASSERT_EQ(items.size(), 3);
+  ASSERT_EQ(items.size(), 4);
   EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+L"));
   EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(items[2]->text(), QString::fromUtf8("导出为CSV(&E)..."));
   EXPECT_TRUE(items[2]->shortcut().isEmpty());
-  EXPECT_EQ(menus[1]->menu()->actions().size(), 1);
+  EXPECT_TRUE(items[3]->shortcut().isEmpty());
+  ASSERT_EQ(menus[1]->menu()->actions().size(), 1);
+  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(),
+            QString::fromUtf8("成绩走势图(&G)..."));
+  EXPECT_EQ(menus[2]->menu()->actions().size(), 1);
 }
 
 TEST_F(QtMenuTest, ShortcutsWorkFromAnyControlOfTheMainWindow) {

@@ -5,14 +5,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,6 +35,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -41,6 +46,7 @@
 #include <set>
 
 #include "ui/config.h"
+#include "ui/qt/chart_widget.h"
 
 namespace velquist {
 
@@ -986,6 +992,19 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       w = l;
       break;
     }
+    case ControlKind::kComboBox: {
+      auto* box = new QComboBox(parent);
+      // Only a pick by the user is an event, not a selection by the logic.
+      QObject::connect(box, &QComboBox::activated, [this, id](int index) {
+        Dispatch(id, EventKind::kClick, index);
+      });
+      w = box;
+      break;
+    }
+    case ControlKind::kChart: {
+      w = new ChartWidget(parent);
+      break;
+    }
     case ControlKind::kMenu: {
       if (!win.shell->menu) {
         win.shell->menu = new QMenuBar(win.shell);
@@ -1074,6 +1093,23 @@ void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
   w->modal_loop = &loop;
   loop.exec();
   w->modal_loop = nullptr;
+}
+
+WindowId QtToolkit::OpenWindow(const WindowDef& def, WindowHandlers handlers,
+                               WindowId owner) {
+  const WindowId id = Build(def, std::move(handlers), WindowWidget(owner));
+  Window& w = *windows_[id];
+  if (w.handlers.created) w.handlers.created(id);
+  if (!ending_ && w.alive) w.shell->show();
+  return id;
+}
+
+void QtToolkit::ActivateWindow(WindowId id) {
+  QWidget* s = WindowWidget(id);
+  if (!s || !windows_[id]->alive) return;
+  if (s->isMinimized()) s->showNormal();
+  s->raise();
+  s->activateWindow();
 }
 
 void QtToolkit::Destroy(WindowId id, bool run_handler) {
@@ -1387,10 +1423,14 @@ void QtToolkit::ListAdd(ControlId id, const Text& item) {
   Control* c = At(id);
   if (auto* l = c ? qobject_cast<QListWidget*>(c->widget) : nullptr)
     l->addItem(ToQString(item));
+  if (auto* b = c ? qobject_cast<QComboBox*>(c->widget) : nullptr)
+    b->addItem(ToQString(item));
 }
 
 int QtToolkit::ListSelected(ControlId id) const {
   Control* c = At(id);
+  if (auto* b = c ? qobject_cast<QComboBox*>(c->widget) : nullptr)
+    return b->currentIndex();
   auto* l = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
   if (!l || l->selectedItems().isEmpty()) return -1;
   return l->currentRow();
@@ -1398,9 +1438,63 @@ int QtToolkit::ListSelected(ControlId id) const {
 
 Text QtToolkit::ListItem(ControlId id, int index) const {
   Control* c = At(id);
+  if (auto* b = c ? qobject_cast<QComboBox*>(c->widget) : nullptr)
+    return index < 0 || index >= b->count() ? Text()
+                                            : FromQString(b->itemText(index));
   auto* l = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
   if (!l || index < 0 || index >= l->count()) return Text();
   return FromQString(l->item(index)->text());
+}
+
+void QtToolkit::ListSelect(ControlId id, int index) {
+  Control* c = At(id);
+  if (auto* b = c ? qobject_cast<QComboBox*>(c->widget) : nullptr)
+    b->setCurrentIndex(index < b->count() ? index : -1);
+  if (auto* l = c ? qobject_cast<QListWidget*>(c->widget) : nullptr) {
+    if (index >= 0 && index < l->count())
+      l->setCurrentRow(index);
+    else
+      l->clearSelection();
+  }
+}
+
+void QtToolkit::SetChart(ControlId id, const ChartData& data) {
+  Control* c = At(id);
+  if (auto* chart = c ? dynamic_cast<ChartWidget*>(c->widget.data()) : nullptr)
+    chart->SetData(data);
+}
+
+std::string QtToolkit::SaveFileName(WindowId owner, const Text& title,
+                                    const std::string& suggested,
+                                    const Text& filter) {
+  // Qt's own dialog speaks English unless its translation is loaded; it is
+  // loaded here, at the first dialog, so that start-up does not pay for it.
+  static bool translated = false;
+  if (!translated) {
+    translated = true;
+    auto* tr = new QTranslator(qApp);
+    if (tr->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(tr);
+    else
+      delete tr;
+  }
+  const QString qfilter = ToQString(filter);
+  QFileDialog dialog(WindowWidget(owner), ToQString(title),
+                     QString::fromUtf8(suggested), qfilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // "名称 (*.csv)": a name typed without an extension gets ".csv".
+  const qsizetype star = qfilter.indexOf("*.");
+  if (star >= 0) {
+    QString suffix = qfilter.mid(star + 2);
+    const qsizetype end = suffix.indexOf(QRegularExpression("[ ;)]"));
+    if (end >= 0) suffix.truncate(end);
+    dialog.setDefaultSuffix(suffix);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::string();
+  return dialog.selectedFiles().first().toUtf8().toStdString();
 }
 
 uint32_t QtToolkit::UptimeMs() const {

@@ -28,6 +28,9 @@ class QtToolkit : public Toolkit {
                           WindowHandlers handlers) override;
   void OpenModal(const WindowDef& def, WindowHandlers handlers,
                  WindowId owner) override;
+  WindowId OpenWindow(const WindowDef& def, WindowHandlers handlers,
+                      WindowId owner) override;
+  void ActivateWindow(WindowId w) override;
   void CloseWindow(WindowId window) override;
   int RunMessageLoop() override;
   void EndProgram() override;
@@ -63,6 +66,11 @@ class QtToolkit : public Toolkit {
   void ListAdd(ControlId c, const Text& item) override;
   int ListSelected(ControlId c) const override;
   Text ListItem(ControlId c, int index) const override;
+  void ListSelect(ControlId c, int index) override;
+  void SetChart(ControlId c, const ChartData& data) override;
+  std::string SaveFileName(WindowId owner, const Text& title,
+                           const std::string& suggested,
+                           const Text& filter) override;
   uint32_t UptimeMs() const override;
   InputEvent CurrentInput() const override { return current_input_; }
 

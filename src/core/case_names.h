@@ -1,0 +1,17 @@
+// The names cubers know the cases by: the letter names of the PLL cases and
+// the shape family of each OLL case (with the usual names of the cases whose
+// edges are already oriented).
+#pragma once
+
+#include "core/case_ref.h"
+#include "core/text.h"
+
+namespace velquist {
+
+// GBK; empty for a number outside the set.
+Text CaseName(CaseSet set, int n);
+
+// "OLL 07 小闪电型": set, two-digit number and name, for choosers and titles.
+Text CaseTitle(CaseSet set, int n);
+
+}  // namespace velquist

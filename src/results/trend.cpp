@@ -1,0 +1,118 @@
+#include "results/trend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/text.h"
+
+namespace velquist {
+
+std::vector<int32_t> RecordEntries(std::string_view record) {
+  std::vector<int32_t> out;
+  // The same pieces as ScanRecord: commas count only at a character start,
+  // a trailing empty piece is dropped.
+  auto take = [&out](std::string_view piece) {
+    // Plain digits, all the program writes, skip the general conversion;
+    // nine of them cannot overflow.
+    bool plain = !piece.empty() && piece.size() <= 9;
+    int32_t value = 0;
+    for (size_t k = 0; plain && k < piece.size(); ++k) {
+      if (piece[k] < '0' || piece[k] > '9')
+        plain = false;
+      else
+        value = value * 10 + (piece[k] - '0');
+    }
+    out.push_back(plain ? value : TextToInt(piece));
+  };
+  size_t start = 0;
+  size_t i = 0;
+  while (i < record.size()) {
+    const char c = record[i];
+    if (c == ',') {
+      take(record.substr(start, i - start));
+      start = ++i;
+    } else {
+      i += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
+    }
+  }
+  if (start < record.size()) take(record.substr(start));
+  return out;
+}
+
+namespace {
+
+// Sum of a window with its single lowest and single highest entry taken
+// out; 64 bits, so it stays exact.
+int64_t TrimmedSum(const int32_t* first, int window) {
+  int64_t sum = 0;
+  int32_t low = first[0], high = first[0];
+  for (int k = 0; k < window; ++k) {
+    sum += first[k];
+    low = std::min(low, first[k]);
+    high = std::max(high, first[k]);
+  }
+  return sum - low - high;
+}
+
+}  // namespace
+
+std::vector<double> RunningAverages(const std::vector<int32_t>& times,
+                                    int window) {
+  std::vector<double> out;
+  if (window < 3 || static_cast<int64_t>(times.size()) < window) return out;
+  out.reserve(times.size() - window + 1);
+  for (size_t i = 0; i + window <= times.size(); ++i)
+    out.push_back(static_cast<double>(TrimmedSum(&times[i], window)) /
+                  (window - 2));
+  return out;
+}
+
+std::optional<int32_t> LatestAverage(const std::vector<int32_t>& times,
+                                     int window) {
+  if (window < 3 || static_cast<int64_t>(times.size()) < window)
+    return std::nullopt;
+  const int64_t sum = TrimmedSum(&times[times.size() - window], window);
+  // Integer division truncates toward zero, as the tiles' averages do.
+  return static_cast<int32_t>(sum / (10 * static_cast<int64_t>(window - 2)));
+}
+
+std::vector<int32_t> BestSoFar(const std::vector<int32_t>& times) {
+  std::vector<int32_t> out;
+  out.reserve(times.size());
+  for (int32_t t : times)
+    out.push_back(out.empty() ? t : std::min(out.back(), t));
+  return out;
+}
+
+std::vector<ChartPoint> ThinToColumns(const std::vector<ChartPoint>& points,
+                                      double x_min, double x_max, int columns) {
+  if (columns <= 0 || static_cast<int64_t>(points.size()) <= columns ||
+      !(x_max > x_min))
+    return points;
+  std::vector<ChartPoint> out;
+  out.reserve(4 * static_cast<size_t>(columns));
+  const double scale = columns / (x_max - x_min);
+  size_t i = 0;
+  while (i < points.size()) {
+    const double column = std::clamp(std::floor((points[i].x - x_min) * scale),
+                                     0.0, columns - 1.0);
+    // The run of points in this column: [i, end).
+    size_t end = i + 1;
+    size_t low = i, high = i;
+    while (end < points.size() &&
+           std::clamp(std::floor((points[end].x - x_min) * scale), 0.0,
+                      columns - 1.0) == column) {
+      if (points[end].y < points[low].y) low = end;
+      if (points[end].y > points[high].y) high = end;
+      ++end;
+    }
+    size_t keep[] = {i, low, high, end - 1};
+    std::sort(std::begin(keep), std::end(keep));
+    for (size_t k = 0; k < 4; ++k)
+      if (k == 0 || keep[k] != keep[k - 1]) out.push_back(points[keep[k]]);
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace velquist

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "fixture.h"
+#include "results/trend_window.h"
+#include "ui/control_names.h"
+#include "ui/qt/chart_widget.h"
+#include "ui/qt/qt_toolkit.h"
+
+namespace velquist {
+namespace {
+
+namespace n = names;
+
+// Pixels of the image within a small distance of the colour.
+int CountNear(const QImage& image, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) +
+              std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <
+          40)
+        ++count;
+    }
+  return count;
+}
+
+class QtTrendWindowTest : public ::testing::Test {
+ protected:
+  QtTrendWindowTest() {
+    testing::MakeCaseFiles(dir_.path());
+    p_ = std::make_unique<Program>(tk_, dir_.str());
+    LoadMainWindow(*p_);
+    Text record;
+    for (int i = 0; i < 300; ++i)
+      record +=
+          (i ? "," : "") + std::to_string(9000 - i * 10 + (i * 37) % 1500);
+    p_->score_book[26] = record;  // OLL 27
+    p_->score_book[77] = "2000";  // PLL 21
+  }
+  ~QtTrendWindowTest() override {
+    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
+    tk_.CloseWindow(p_->main_window);
+  }
+  QWidget* W(const std::string& name) {
+    return tk_.Widget(tk_.Find(p_->trend_window, name));
+  }
+
+  testing::TempDir dir_;
+  QtToolkit tk_;
+  std::unique_ptr<Program> p_;
+};
+
+TEST_F(QtTrendWindowTest, OwnedByTheMainWindowWhichKeepsTakingInput) {
+  OpenTrendWindow(*p_);
+  const WindowId w = p_->trend_window;
+  ASSERT_NE(w, kNoWindow);
+  QWidget* shell = tk_.WindowWidget(w);
+  EXPECT_TRUE(shell->isVisible());
+  EXPECT_EQ(shell->parentWidget(), tk_.WindowWidget(p_->main_window));
+  EXPECT_EQ(shell->windowModality(), Qt::NonModal);
+  EXPECT_EQ(shell->windowTitle(), QString::fromUtf8("成绩走势"));
+  EXPECT_TRUE(shell->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // Closing the main window takes the trend window with it.
+  tk_.CloseWindow(p_->main_window);
+  EXPECT_FALSE(shell->isVisible());
+  EXPECT_EQ(p_->trend_window, kNoWindow);
+}
+
+TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
+  OpenTrendWindow(*p_);
+  auto* combo = qobject_cast<QComboBox*>(W(n::kTrendCase));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 78);
+  EXPECT_EQ(combo->currentText(), QString::fromUtf8("OLL 27 小鱼"));
+  auto* chart = dynamic_cast<ChartWidget*>(W(n::kTrendChart));
+  ASSERT_NE(chart, nullptr);
+  const QImage image = chart->grab().toImage();
+  // The two averages and the best line are there in their colours.
+  EXPECT_GT(CountNear(image, QColor(31, 119, 180)), 200);
+  EXPECT_GT(CountNear(image, QColor(255, 127, 14)), 200);
+  EXPECT_GT(CountNear(image, QColor(214, 39, 40)), 200);
+
+  QTest::keyClick(combo, Qt::Key_End);
+  EXPECT_EQ(combo->currentText(), QString::fromUtf8("PLL 21 Z"));
+  EXPECT_TRUE(qobject_cast<QLabel*>(W(n::kTrendFigures))
+                  ->text()
+                  .startsWith(QString::fromUtf8("PLL 21 Z")));
+  EXPECT_EQ(chart->Data().series[0].points.size(), 1u);
+}
+
+TEST_F(QtTrendWindowTest, SaveDialogAddsTheExtensionOfItsFilter) {
+  QString seen_title;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog =
+        qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll.stop();
+    seen_title = dialog->windowTitle();
+    dialog->selectFile(QString::fromStdString(dir_.str()) + "/times");
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  poll.start();
+  const std::string path =
+      tk_.SaveFileName(p_->main_window, Gbk("导出为CSV"), dir_.str() + "/x.csv",
+                       Gbk("CSV 文件 (*.csv)"));
+  EXPECT_EQ(seen_title, QString::fromUtf8("导出为CSV"));
+  EXPECT_EQ(path, dir_.str() + "/times.csv");
+}
+
+TEST(NiceStepTest, RoundStepsOfAtLeastTheGivenSize) {
+  const std::pair<double, double> cases[] = {
+      {0.3, 0.5}, {1, 1}, {1.2, 2}, {4, 5}, {7, 10}, {230, 500}, {0.013, 0.02}};
+  for (const auto& [raw, step] : cases)
+    EXPECT_DOUBLE_EQ(NiceStep(raw), step) << raw;
+}
+
+}  // namespace
+}  // namespace velquist
