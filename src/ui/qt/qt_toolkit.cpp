@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -490,8 +491,14 @@ class PushButton : public QPushButton {
 class KeyRepeatFilter : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::ApplicationDeactivate) {
-      down_.clear();  // its releases go to another program
+    // A key's release may never reach a widget: it goes to another program,
+    // or to a menu or window that closed on the press (a menu key that opens
+    // a dialog). Forget what is down whenever the active window changes, or
+    // the next press of that key would pass for a repeat and be dropped.
+    if (e->type() == QEvent::ApplicationDeactivate ||
+        e->type() == QEvent::WindowActivate ||
+        e->type() == QEvent::WindowDeactivate) {
+      down_.clear();
       return false;
     }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
@@ -517,7 +524,9 @@ class KeyRepeatFilter : public QObject {
   static bool TakesRepeats(QObject* o) {
     if (auto* e = qobject_cast<QLineEdit*>(o)) return !e->isReadOnly();
     if (auto* e = qobject_cast<QPlainTextEdit*>(o)) return !e->isReadOnly();
-    return qobject_cast<QListWidget*>(o) != nullptr;
+    // Lists, and the completion popup of a file name box, which passes
+    // the keys on to its box.
+    return qobject_cast<QAbstractItemView*>(o) != nullptr;
   }
 
   bool IsRepeat(const QKeyEvent* k) {
