@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/case_ref.h"
+#include "core/drill.h"
 #include "core/text.h"
 #include "ui/toolkit.h"
 
@@ -105,6 +106,9 @@ struct Program {
   // changed: called whenever a case's tile has been refreshed.
   WindowId trend_window = kNoWindow;
   std::function<void(CaseSet, int)> record_refreshed;
+
+  // Undo, the other draws and recall practice.
+  Drill drill;
 
   const Text& Hint(CaseSet set, int n) const;
 };

@@ -5,6 +5,7 @@
 #include "core/case_catalogue.h"
 #include "core/data_dir.h"
 #include "storage/settings.h"
+#include "training/case_picking.h"
 #include "ui/main_window.h"
 #include "ui/main_window_def.h"
 
@@ -40,6 +41,7 @@ void MainWindowCreated(Program& p) {
   }
   LoadSettings(p);
   if (p.tk.Ending()) return;
+  DecorateTiles(p);
   p.tk.SetFocus(p.c.start);
   Rect area = p.tk.GetRect(p.c.oll_area);
   area.height = 1384;

@@ -2,6 +2,7 @@
 
 #include "core/case_ref.h"
 #include "results/score_book.h"
+#include "results/undo.h"
 #include "ui/input_time.h"
 
 namespace velquist {
@@ -53,6 +54,7 @@ void AcceptResult(Program& p) {
       if (!record.empty()) ShowComparison(p, ScanRecord(record).min, result);
       if (!record.empty()) record += ',';
       record += IntToText(result);
+      RememberAccept(p, c, result);
     }
     RefreshTile(p, c.set, c.number);
   }

@@ -3,6 +3,7 @@
 #include "results/accept.h"
 #include "results/score_book.h"
 #include "results/statistics_window.h"
+#include "results/undo.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -16,6 +17,7 @@ void BindResults(Program& p, WindowHandlers& h) {
   });
   h.Bind(names::kReport, EventKind::kClick, [&p] { OpenStatisticsWindow(p); });
   h.Bind(names::kReset, EventKind::kClick, [&p] { ResetScores(p); });
+  BindUndo(p, h);
 }
 
 }  // namespace velquist

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "results/undo.h"
+
 namespace velquist {
 
 namespace {
@@ -110,6 +112,7 @@ void ResetScores(Program& p) {
                       Gbk("请确认")) != kIdYes)
     return;
   for (Text& record : p.score_book) Text().swap(record);  // frees the text
+  ForgetAccepts(p);
   RefreshAllTiles(p);
 }
 

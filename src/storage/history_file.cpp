@@ -1,5 +1,7 @@
 #include "storage/history_file.h"
 
+#include "results/undo.h"
+
 #include "core/case_ref.h"
 #include "results/score_book.h"
 
@@ -22,6 +24,7 @@ std::optional<TextList> ParseHistoryText(std::string_view file_bytes) {
 
 void ReplaceScoreBook(Program& p, const TextList& records) {
   p.score_book.assign(records.begin(), records.end());
+  ForgetAccepts(p);
   RefreshAllTiles(p);
 }
 

@@ -1,5 +1,8 @@
 #include "storage/settings.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/startup.h"
 #include "storage/ini_file.h"
 
@@ -30,6 +33,25 @@ const Text& CountdownKey() {
 const Text& RevealKey() {
   static const Text kText = Gbk("倒计时到多少秒出图");
   return kText;
+}
+
+// The training menu's modes: keys that older copies of the program ignore.
+const Text& SlowCasesKey() {
+  static const Text kText = Gbk("多练慢的Case");
+  return kText;
+}
+const Text& EachOnceKey() {
+  static const Text kText = Gbk("每个Case各练一遍");
+  return kText;
+}
+const Text& HideHintKey() {
+  static const Text kText = Gbk("隐藏公式提示");
+  return kText;
+}
+const Text& YesNo(bool yes) {
+  static const Text kYes = Gbk("是");
+  static const Text kNo = Gbk("否");
+  return yes ? kYes : kNo;
 }
 
 Text Read(const IniLines& ini, const Text& section, const Text& key,
@@ -77,6 +99,17 @@ void LoadSettings(Program& p) {
                Read(ini, TrainingSection(), CountdownKey(), "3"));
   p.tk.SetText(p.c.reveal_edit, Read(ini, TrainingSection(), RevealKey(), "2"));
 
+  auto yes = [&](const Text& key) {
+    return Read(ini, TrainingSection(), key, Gbk("否")) == Gbk("是");
+  };
+  // The two ways of drawing exclude each other; the slow cases win a file
+  // that ticks both.
+  const DrillMenu& menu = p.drill.menu;
+  p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
+  p.tk.SetChecked(menu.each_once,
+                  yes(EachOnceKey()) && !yes(SlowCasesKey()));
+  p.tk.SetChecked(menu.hide_hint, yes(HideHintKey()));
+
   const TextList oll_pieces =
       SplitText(Read(ini, ExcludedSection(), "OLL", ""));
   const TextList pll_pieces =
@@ -106,15 +139,29 @@ void SaveSettings(Program& p) {
   const Text reveal = p.tk.GetText(p.c.reveal_edit);
   const Text oll = ExcludedList(p, CaseSet::kOll);
   const Text pll = ExcludedList(p, CaseSet::kPll);
-  // One read and at most one write of the file for all six keys; a failed
-  // write is ignored and leaves the old file.
-  WriteIniValues(SettingsPath(p),
-                 {{TrainingSection(), RealFrequencyKey(), real_frequency},
-                  {TrainingSection(), TrainedSetKey(), trained_set},
-                  {TrainingSection(), CountdownKey(), countdown},
-                  {TrainingSection(), RevealKey(), reveal},
-                  {ExcludedSection(), "OLL", oll},
-                  {ExcludedSection(), "PLL", pll}});
+  std::vector<IniEntry> entries = {
+      {TrainingSection(), RealFrequencyKey(), real_frequency},
+      {TrainingSection(), TrainedSetKey(), trained_set},
+      {TrainingSection(), CountdownKey(), countdown},
+      {TrainingSection(), RevealKey(), reveal},
+      {ExcludedSection(), "OLL", oll},
+      {ExcludedSection(), "PLL", pll}};
+  // A mode goes into the file once it has been ticked; a file of someone who
+  // never used one stays as it always was.
+  const IniLines old = ReadIniFile(SettingsPath(p)).value_or(IniLines{});
+  const DrillMenu& menu = p.drill.menu;
+  const std::pair<const Text*, ControlId> modes[] = {
+      {&SlowCasesKey(), menu.slow_cases},
+      {&EachOnceKey(), menu.each_once},
+      {&HideHintKey(), menu.hide_hint}};
+  for (const auto& [key, item] : modes) {
+    const bool on = p.tk.IsChecked(item);
+    if (on || IniFind(old, TrainingSection(), *key))
+      entries.push_back({TrainingSection(), *key, YesNo(on)});
+  }
+  // At most one write of the file for all keys; a failed write is ignored
+  // and leaves the old file.
+  WriteIniValues(SettingsPath(p), entries);
 }
 
 }  // namespace velquist

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/startup.h"
+#include "training/drill_modes.h"
 
 namespace velquist {
 
@@ -97,11 +98,13 @@ void DrawCase(Program& p) {
   if (p.tk.IsChecked(p.c.radio_oll)) {
     set = CaseSet::kOll;
     number =
-        real_frequency ? OllFrequencyTable(draw) : UniformDraw(p, set, oll);
+        real_frequency ? OllFrequencyTable(draw)
+                       : DrawIncluded(p, set, oll, UniformDraw);
   } else if (p.tk.IsChecked(p.c.radio_pll)) {
     set = CaseSet::kPll;
     number =
-        real_frequency ? PllFrequencyTable(draw) : UniformDraw(p, set, pll);
+        real_frequency ? PllFrequencyTable(draw)
+                       : DrawIncluded(p, set, pll, UniformDraw);
   } else {
     FatalAbort(p,
                Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"
@@ -115,6 +118,7 @@ void DrawCase(Program& p) {
   p.tk.SetPicture(p.c.case_picture,
                   p.tk.GetPicture(p.tiles[set].pictures[number]));
   p.tk.SetText(p.c.hint_edit, p.Hint(set, number));
+  AfterDraw(p);
 }
 
 }  // namespace velquist

@@ -1,6 +1,7 @@
 #include "training/practice_cycle.h"
 
 #include "training/case_drawing.h"
+#include "training/drill_modes.h"
 #include "ui/control_names.h"
 #include "ui/input_time.h"
 
@@ -57,6 +58,7 @@ void StopStopwatch(Program& p, uint32_t at) {
   p.tk.SetEnabled(p.c.radio_pll, true);
   p.tk.SetText(p.c.start, CaptionReady());
   p.tk.SetFocus(p.attempt_drew_case ? p.c.accept : p.c.abandon);
+  HintAtStop(p);
 }
 
 // The stop is the moment of the press, taken from the input event itself
@@ -72,6 +74,7 @@ void StopPressed(Program& p) {
 
 void StartAttempt(Program& p) {
   p.attempt_drew_case = false;
+  HintAtAttemptStart(p);
   const Text countdown_text = p.tk.GetText(p.c.countdown_edit);
   const int32_t n = TextToInt(countdown_text);
   if (n > 0) {

@@ -53,6 +53,15 @@ inline const std::string kMenuAbout = "菜单关于";
 inline const std::string kMenuExportCsv = "菜单导出为CSV";
 inline const std::string kMenuTraining = "菜单训练";
 inline const std::string kMenuTrend = "菜单成绩走势图";
+inline const std::string kMenuUndo = "菜单撤销上次成绩";
+inline const std::string kMenuSlowCases = "菜单多练慢的Case";
+inline const std::string kMenuEachOnce = "菜单每个Case各练一遍";
+inline const std::string kMenuHideHint = "菜单隐藏公式提示";
+inline const std::string kMenuIncludePage = "菜单本页全部出现";
+inline const std::string kMenuExcludePage = "菜单本页全部不出现";
+inline const std::string kMenuTrainingLine1 = "菜单训练分隔线1";
+inline const std::string kMenuTrainingLine2 = "菜单训练分隔线2";
+inline const std::string kMenuTrainingLine3 = "菜单训练分隔线3";
 
 // TrendWindow.
 inline const std::string kTrendCaseLabel = "标签走势Case";

@@ -6,6 +6,8 @@
 #include "results/trend_window.h"
 #include "storage/save_load_windows.h"
 #include "ui/about_window.h"
+#include "training/case_picking.h"
+#include "training/drill_modes.h"
 #include "training/practice_cycle.h"
 #include "ui/control_names.h"
 
@@ -38,6 +40,7 @@ void ResolveMainControls(Program& p) {
   c.pages = find(n::kPages);
   c.oll_area = find(n::kOllArea);
   c.oll_scroll = find(n::kOllScroll);
+  ResolveDrillMenu(p);
 }
 
 void OllRadioClick(Program& p) {
@@ -83,6 +86,8 @@ WindowHandlers BindMainWindow(Program& p) {
   h.Bind(n::kMenuTrend, EventKind::kClick, [&p] { OpenTrendWindow(p); });
   BindPracticeCycle(p, h);
   BindResults(p, h);
+  BindDrillModes(p, h);
+  BindCasePicking(p, h);
   return h;
 }
 

@@ -21,6 +21,8 @@ void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
     w.controls.push_back(MakeControl(n::kTilePicturePrefix + set_name + nn,
                                      ControlKind::kPicture, tile, 0, 0, 64,
                                      64));
+    // A click on the picture includes or excludes the case.
+    w.controls.back().clickable = true;
     ControlDef label = MakeControl(n::kTileLabelPrefix + set_name + nn,
                                    ControlKind::kLabel, tile, 64, 0, 96, 40);
     label.caption = InitialSummaryText();
@@ -31,6 +33,35 @@ void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
                                      ControlKind::kCheckBox, tile, 64, 40, 96,
                                      24, "不出现此Case"));
   }
+}
+
+// Undo, the ways of drawing and hints, and the exclusions of a whole page,
+// each group set off by a line.
+void AddTrainingItems(WindowDef& w) {
+  using K = ControlKind;
+  auto& c = w.controls;
+  auto item = [&](const std::string& name, const char* caption) {
+    c.push_back(MakeControl(name, K::kMenuItem, n::kMenuTraining, 0, 0, 0, 0,
+                            caption));
+  };
+  auto line = [&](const std::string& name) {
+    c.push_back(
+        MakeControl(name, K::kMenuSeparator, n::kMenuTraining, 0, 0, 0, 0));
+  };
+  line(n::kMenuTrainingLine1);
+  item(n::kMenuUndo, "撤销上次成绩(&Z)");
+  c.back().target = "Ctrl+Z";
+  c.back().enabled = false;  // nothing accepted yet
+  line(n::kMenuTrainingLine2);
+  item(n::kMenuSlowCases, "多练慢的Case");
+  c.back().checkable = true;
+  item(n::kMenuEachOnce, "每个Case各练一遍");
+  c.back().checkable = true;
+  item(n::kMenuHideHint, "隐藏公式提示");
+  c.back().checkable = true;
+  line(n::kMenuTrainingLine3);
+  item(n::kMenuIncludePage, "本页全部出现");
+  item(n::kMenuExcludePage, "本页全部不出现");
 }
 
 }  // namespace
@@ -71,6 +102,7 @@ WindowDef MainWindowDef() {
       MakeControl(n::kMenuTraining, K::kMenu, "", 0, 0, 0, 0, "训练(&T)"));
   c.push_back(MakeControl(n::kMenuTrend, K::kMenuItem, n::kMenuTraining, 0, 0,
                           0, 0, "成绩走势图(&G)..."));
+  AddTrainingItems(w);
   c.push_back(MakeControl(n::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
   c.push_back(MakeControl(n::kMenuAbout, K::kMenuItem, n::kMenuHelp, 0, 0, 0, 0,
                           "关于(&A)..."));
@@ -159,6 +191,7 @@ WindowDef MainWindowDef() {
   c.push_back(MakeControl(n::kPages, K::kPages, "", 296, 0, 544, 520));
   c.push_back(
       MakeControl(n::kPageOll, K::kPage, n::kPages, 0, 0, 544, 520, "OLL"));
+  c.back().wheel_scrolls = n::kOllScroll;
   c.push_back(
       MakeControl(n::kPagePll, K::kPage, n::kPages, 0, 0, 544, 520, "PLL"));
   c.push_back(MakeControl(n::kOllArea, K::kPanel, n::kPageOll, 0, 0, 520, 440));

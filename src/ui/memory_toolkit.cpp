@@ -246,6 +246,8 @@ void MemoryToolkit::UserClick(ControlId id, const InputEvent& in) {
   if (!c.enabled || !windows_[c.window].alive) return;
   if (c.def.kind == ControlKind::kCheckBox) c.checked = !c.checked;
   if (c.def.kind == ControlKind::kRadio) SetChecked(id, true);
+  if (c.def.kind == ControlKind::kMenuItem && c.def.checkable)
+    c.checked = !c.checked;
   if (c.def.kind == ControlKind::kButton || c.def.kind == ControlKind::kRadio ||
       c.def.kind == ControlKind::kCheckBox)
     focus_ = id;

@@ -67,6 +67,10 @@ class MemoryToolkit : public Toolkit {
   int ListSelected(ControlId c) const override { return At(c).selected; }
   Text ListItem(ControlId c, int index) const override;
   void ListSelect(ControlId c, int index) override { At(c).selected = index; }
+  void SetToolTip(ControlId c, const Text& tip) override {
+    At(c).tooltip = tip;
+  }
+  void SetDimmed(ControlId c, bool on) override { At(c).dimmed = on; }
   void SetChart(ControlId c, const ChartData& data) override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
@@ -108,6 +112,8 @@ class MemoryToolkit : public Toolkit {
 
   bool IsAlive(WindowId w) const { return windows_[w].alive; }
   const ChartData& Chart(ControlId c) const { return At(c).chart; }
+  const Text& ToolTip(ControlId c) const { return At(c).tooltip; }
+  bool IsDimmed(ControlId c) const { return At(c).dimmed; }
   int ChartUpdates(ControlId c) const { return At(c).chart_updates; }
   int ListCount(ControlId c) const {
     return static_cast<int>(At(c).items.size());
@@ -157,6 +163,8 @@ class MemoryToolkit : public Toolkit {
     InputEvent press;   // what pressed it down
     ChartData chart;
     int chart_updates = 0;
+    Text tooltip;
+    bool dimmed = false;
   };
   struct Window {
     WindowDef def;

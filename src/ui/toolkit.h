@@ -141,6 +141,11 @@ class Toolkit {
   // Selects an item (list and combo boxes) without an event; -1 for none.
   virtual void ListSelect(ControlId c, int index) = 0;
 
+  // The tip shown while the pointer rests on a control; empty for none.
+  virtual void SetToolTip(ControlId c, const Text& tip) = 0;
+  // Picture boxes: drawn faded, for a case left out of the draw.
+  virtual void SetDimmed(ControlId c, bool dimmed) = 0;
+
   // Replaces what a chart control shows.
   virtual void SetChart(ControlId c, const ChartData& data) = 0;
 

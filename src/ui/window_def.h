@@ -30,6 +30,7 @@ enum class ControlKind {
   kMenuItem,  // an item of its parent kMenu
   kComboBox,  // drop-down list; a pick by the user is a kClick with its index
   kChart,     // draws the ChartData it is given
+  kMenuSeparator,  // a line between groups of items of its parent kMenu
 };
 
 struct Rect {
@@ -75,6 +76,12 @@ struct ControlDef {
   uint32_t background = kWhite;  // kNoColour: the toolkit's own
   // Scroll bars.
   int min = 0, max = 0, line_step = 1, page_step = 1;
+  // Menu items: a check mark that a click toggles before its handler runs.
+  bool checkable = false;
+  // Picture boxes: a click with the mouse is a kClick.
+  bool clickable = false;
+  // Containers: the mouse wheel anywhere over them moves this scroll bar.
+  std::string wheel_scrolls;
   // Links: the address opened by a click. Menu items: the shortcut ("Ctrl+L").
   std::string target;
 };

@@ -25,6 +25,12 @@ TEST(MenuTest, ThreeMenusWithTheirItemsInOrder) {
       {n::kMenuFile, Gbk("退出练习程序(&Q)"), ""},
       {Gbk("训练(&T)"), "", ""},
       {n::kMenuTraining, Gbk("成绩走势图(&G)..."), ""},
+      {n::kMenuTraining, Gbk("撤销上次成绩(&Z)"), "Ctrl+Z"},
+      {n::kMenuTraining, Gbk("多练慢的Case"), ""},
+      {n::kMenuTraining, Gbk("每个Case各练一遍"), ""},
+      {n::kMenuTraining, Gbk("隐藏公式提示"), ""},
+      {n::kMenuTraining, Gbk("本页全部出现"), ""},
+      {n::kMenuTraining, Gbk("本页全部不出现"), ""},
       {Gbk("帮助(&H)"), "", ""},
       {n::kMenuHelp, Gbk("关于(&A)..."), ""},
   };

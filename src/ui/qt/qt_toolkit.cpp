@@ -48,6 +48,7 @@
 
 #include "ui/config.h"
 #include "ui/qt/chart_widget.h"
+#include "ui/qt/tile_picking.h"
 
 namespace velquist {
 
@@ -1029,6 +1030,8 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       if (!m) break;
       QAction* a = m->addAction(caption);
       a->setObjectName(QString::fromStdString(d.name));
+      a->setCheckable(d.checkable);
+      a->setEnabled(d.enabled);
       if (!d.target.empty()) {
         a->setShortcut(QKeySequence(QString::fromStdString(d.target)));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -1041,6 +1044,10 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       ctl->action = a;
       break;
     }
+    case ControlKind::kMenuSeparator: {
+      if (auto* m = qobject_cast<QMenu*>(parent)) m->addSeparator();
+      break;
+    }
   }
   if (w) {
     w->setObjectName(QString::fromStdString(d.name));
@@ -1049,6 +1056,16 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     if (d.font.face.size() || d.font.pixel_height) w->setFont(MakeFont(d.font));
     w->setEnabled(d.enabled);
     // Children show with their window; only a page is hidden by its stack.
+    if (d.clickable)
+      MakeClickable(w, [this, id] {
+        Dispatch(id, EventKind::kClick, 0, {InputDevice::kMouse, false, 0});
+      });
+    if (!d.wheel_scrolls.empty())
+      ForwardWheel(w, [this, wid, target = d.wheel_scrolls] {
+        const auto& names = windows_[wid]->by_name;
+        auto it = names.find(target);
+        return it == names.end() ? nullptr : Widget(it->second);
+      });
   }
   ctl->widget = w;
   controls_.push_back(std::move(ctl));
@@ -1240,6 +1257,7 @@ void QtToolkit::SetEnabled(ControlId id, bool on) {
 
 bool QtToolkit::IsChecked(ControlId id) const {
   Control* c = At(id);
+  if (c && c->action) return c->action->isChecked();
   if (!c || !c->widget) return false;
   if (auto* wc = dynamic_cast<WrapCheckBox*>(c->widget.data()))
     return wc->box->isChecked();
@@ -1250,6 +1268,7 @@ bool QtToolkit::IsChecked(ControlId id) const {
 
 void QtToolkit::SetChecked(ControlId id, bool on) {
   Control* c = At(id);
+  if (c && c->action) c->action->setChecked(on);
   if (!c || !c->widget) return;
   if (auto* wc = dynamic_cast<WrapCheckBox*>(c->widget.data()))
     wc->box->setChecked(on);

@@ -68,6 +68,9 @@ class QtToolkit : public Toolkit {
   Text ListItem(ControlId c, int index) const override;
   void ListSelect(ControlId c, int index) override;
   void SetChart(ControlId c, const ChartData& data) override;
+  // In tile_picking.cpp.
+  void SetToolTip(ControlId c, const Text& tip) override;
+  void SetDimmed(ControlId c, bool dimmed) override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
                            const Text& filter) override;

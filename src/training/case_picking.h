@@ -1,0 +1,26 @@
+// Choosing the cases to drill on the tiles: a click on a case's picture
+// includes or excludes it, a whole page at once from the training menu, and
+// an excluded case's picture is drawn faded. Each picture names its case.
+#pragma once
+
+#include "core/program.h"
+#include "ui/toolkit.h"
+
+namespace velquist {
+
+// The tip of a tile's picture: "OLL 27 小鱼" or "PLL Ua", the case's hint,
+// and what a click does.
+Text TileToolTip(const Program& p, CaseSet set, int n);
+
+// Fades the pictures of the excluded cases and names every case; run once
+// the pictures, hints and settings are in.
+void DecorateTiles(Program& p);
+// Fades or restores one picture by its exclusion check box.
+void ShowExclusion(Program& p, CaseSet set, int n);
+
+// Sets every exclusion check box of the page on view.
+void ExcludeWholePage(Program& p, bool excluded);
+
+void BindCasePicking(Program& p, WindowHandlers& h);
+
+}  // namespace velquist

@@ -1,0 +1,99 @@
+#include "training/drill_modes.h"
+
+#include "training/case_round.h"
+#include "training/slow_case_draw.h"
+#include "ui/control_names.h"
+
+namespace velquist {
+
+namespace n = names;
+
+namespace {
+
+// Counting down or timing: an attempt whose hint recall practice keeps back.
+bool AttemptRunning(Program& p) {
+  return p.tk.GetText(p.c.start) != Gbk("开始准备");
+}
+
+void SlowCasesClick(Program& p) {
+  if (SlowCasesOn(p)) p.tk.SetChecked(p.drill.menu.each_once, false);
+}
+
+void EachOnceClick(Program& p) {
+  if (!EachOnceOn(p)) return;
+  p.tk.SetChecked(p.drill.menu.slow_cases, false);
+  ResetRounds(p);
+}
+
+// Ticked or unticked in the middle of an attempt, the hint box follows at
+// once.
+void HideHintClick(Program& p) {
+  if (!AttemptRunning(p)) return;
+  if (HidingHints(p)) {
+    p.tk.SetText(p.c.hint_edit, "");
+  } else if (p.attempt_drew_case) {
+    p.tk.SetText(p.c.hint_edit,
+                 p.Hint(p.current_case.set, p.current_case.number));
+  }
+}
+
+}  // namespace
+
+void ResolveDrillMenu(Program& p) {
+  auto find = [&](const std::string& name) {
+    return p.tk.Find(p.main_window, name);
+  };
+  DrillMenu& m = p.drill.menu;
+  m.undo = find(n::kMenuUndo);
+  m.slow_cases = find(n::kMenuSlowCases);
+  m.each_once = find(n::kMenuEachOnce);
+  m.hide_hint = find(n::kMenuHideHint);
+  m.include_page = find(n::kMenuIncludePage);
+  m.exclude_page = find(n::kMenuExcludePage);
+}
+
+bool SlowCasesOn(const Program& p) {
+  return p.tk.IsChecked(p.drill.menu.slow_cases);
+}
+bool EachOnceOn(const Program& p) {
+  return p.tk.IsChecked(p.drill.menu.each_once);
+}
+bool HidingHints(const Program& p) {
+  return p.tk.IsChecked(p.drill.menu.hide_hint);
+}
+
+int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included,
+                 UniformDrawFn uniform) {
+  p.drill.round_left = -1;
+  if (!included.empty()) {
+    if (SlowCasesOn(p)) return SlowCaseDraw(p, set, included);
+    if (EachOnceOn(p)) return RoundDraw(p, set, included);
+  }
+  return uniform(p, set, included);
+}
+
+void AfterDraw(Program& p) {
+  if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
+  if (p.drill.round_left >= 0) {
+    p.tk.SetTextColour(p.c.result_label, kBlack);
+    p.tk.SetText(p.c.result_label, RoundLeftText(p.drill.round_left));
+  }
+}
+
+void HintAtAttemptStart(Program& p) {
+  if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
+}
+
+void HintAtStop(Program& p) {
+  if (HidingHints(p) && p.attempt_drew_case)
+    p.tk.SetText(p.c.hint_edit,
+                 p.Hint(p.current_case.set, p.current_case.number));
+}
+
+void BindDrillModes(Program& p, WindowHandlers& h) {
+  h.Bind(n::kMenuSlowCases, EventKind::kClick, [&p] { SlowCasesClick(p); });
+  h.Bind(n::kMenuEachOnce, EventKind::kClick, [&p] { EachOnceClick(p); });
+  h.Bind(n::kMenuHideHint, EventKind::kClick, [&p] { HideHintClick(p); });
+}
+
+}  // namespace velquist

@@ -1,0 +1,36 @@
+// The training menu's ways of drawing and of showing the hint, and the
+// handlers of its items.
+#pragma once
+
+#include <vector>
+
+#include "core/program.h"
+#include "ui/toolkit.h"
+
+namespace velquist {
+
+// Finds the training menu's items; part of resolving the main window.
+void ResolveDrillMenu(Program& p);
+
+bool SlowCasesOn(const Program& p);
+bool EachOnceOn(const Program& p);
+bool HidingHints(const Program& p);
+
+// The draw among the included cases (non-empty) by the mode the menu has
+// ticked: the slow cases more often, each case once, or uniform (nullptr:
+// the caller's own uniform draw).
+using UniformDrawFn = int (*)(Program&, CaseSet, const std::vector<int>&);
+int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included,
+                 UniformDrawFn uniform);
+
+// After the draw has shown its case: in recall practice the hint is kept
+// back, and a round draw tells how many cases the round has left.
+void AfterDraw(Program& p);
+// Recall practice: the hint box is empty from the start of an attempt ...
+void HintAtAttemptStart(Program& p);
+// ... until the stop, which shows the drawn case's hint.
+void HintAtStop(Program& p);
+
+void BindDrillModes(Program& p, WindowHandlers& h);
+
+}  // namespace velquist
