@@ -59,7 +59,11 @@ int SlowCaseDraw(Program& p, CaseSet set, const std::vector<int>& included) {
   int32_t total = 0;
   for (int32_t w : weights) total += w;
   // At most 57 × 64 = 3648 cells, well inside the generator's 0-32767.
-  int32_t f = RandomInRange(p, 1, total);
+  return CaseOfCell(included, weights, RandomInRange(p, 1, total));
+}
+
+int CaseOfCell(const std::vector<int>& included,
+               const std::vector<int32_t>& weights, int32_t f) {
   for (size_t i = 0; i + 1 < included.size(); ++i) {
     if (f <= weights[i]) return included[i];
     f -= weights[i];

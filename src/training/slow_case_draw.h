@@ -32,6 +32,11 @@ constexpr int32_t kSlowWeightMax = 64;  // four times
 // every case with times weighs 16.
 std::vector<int32_t> SlowCaseWeights(const std::vector<Text>& records);
 
+// The case that cell f (1 to the sum of the weights) falls in: the cells of
+// included[i] follow those of included[i - 1].
+int CaseOfCell(const std::vector<int>& included,
+               const std::vector<int32_t>& weights, int32_t f);
+
 // One of `included` (non-empty) drawn by the weights of its records; a
 // single case does not step the generator.
 int SlowCaseDraw(Program& p, CaseSet set, const std::vector<int>& included);
