@@ -72,9 +72,20 @@ TEST_F(QtMenuTest, MenuBarShowsItemsWithShortcuts) {
   EXPECT_EQ(items[2]->text(), QString::fromUtf8("导出为CSV(&E)..."));
   EXPECT_TRUE(items[2]->shortcut().isEmpty());
   EXPECT_TRUE(items[3]->shortcut().isEmpty());
-  ASSERT_EQ(menus[1]->menu()->actions().size(), 1);
-  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(),
-            QString::fromUtf8("成绩走势图(&G)..."));
+  // 训练: its items in groups set off by lines; the modes have check marks,
+  // undo has Ctrl+Z and starts disabled.
+  QStringList training;
+  for (QAction* a : menus[1]->menu()->actions())
+    training << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(training.join(QLatin1Char('|')),
+            QString::fromUtf8("成绩走势图(&G)...|-|撤销上次成绩(&Z)|-|"
+                              "多练慢的Case|每个Case各练一遍|隐藏公式提示|-|"
+                              "本页全部出现|本页全部不出现"));
+  const auto t = menus[1]->menu()->actions();
+  EXPECT_EQ(t[2]->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_FALSE(t[2]->isEnabled());
+  for (int i : {4, 5, 6}) EXPECT_TRUE(t[i]->isCheckable()) << i;
+  for (int i : {0, 2, 8, 9}) EXPECT_FALSE(t[i]->isCheckable()) << i;
   EXPECT_EQ(menus[2]->menu()->actions().size(), 1);
 }
 
