@@ -13,11 +13,11 @@
 #include <map>
 #include <random>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "fixture.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 using namespace velquist;
 using Clock = std::chrono::steady_clock;

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "core/case_ref.h"
-#include "core/program.h"
+#include "program/program.h"
 #include "core/text.h"
 #include "results/score_book.h"
 #include "storage/history_file.h"
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 using namespace velquist;
 

@@ -1,10 +1,10 @@
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "results/results.h"
 #include "storage/save_load_windows.h"
-#include "ui/about_window.h"
 #include "training/practice_cycle.h"
+#include "ui/about_window.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -36,6 +36,19 @@ void ResolveMainControls(Program& p) {
   c.pages = find(n::kPages);
   c.oll_area = find(n::kOllArea);
   c.oll_scroll = find(n::kOllScroll);
+}
+
+void FillTileTables(Program& p) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    const std::string set_name = SetName(set);
+    SetTiles& t = p.tiles[set];
+    for (int n = 1; n <= CaseCount(set); ++n) {
+      const std::string nn = set_name + CaseNumberText(n);
+      t.pictures[n] = p.tk.Find(p.main_window, names::kTilePicturePrefix + nn);
+      t.labels[n] = p.tk.Find(p.main_window, names::kTileLabelPrefix + nn);
+      t.checks[n] = p.tk.Find(p.main_window, names::kTileCheckPrefix + nn);
+    }
+  }
 }
 
 void OllRadioClick(Program& p) {

@@ -1,7 +1,6 @@
-#include "core/case_catalogue.h"
+#include "program/case_catalogue.h"
 
 #include "core/files.h"
-#include "ui/control_names.h"
 
 namespace velquist {
 
@@ -14,19 +13,6 @@ std::string CasePicturePath(const Program& p, CaseSet set, int n) {
 std::string FormulaHintPath(const Program& p, CaseSet set) {
   const std::string name = SetName(set);
   return JoinPath(p.dir, name + "/" + name + ".txt");
-}
-
-void FillTileTables(Program& p) {
-  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
-    const std::string set_name = SetName(set);
-    SetTiles& t = p.tiles[set];
-    for (int n = 1; n <= CaseCount(set); ++n) {
-      const std::string nn = set_name + CaseNumberText(n);
-      t.pictures[n] = p.tk.Find(p.main_window, names::kTilePicturePrefix + nn);
-      t.labels[n] = p.tk.Find(p.main_window, names::kTileLabelPrefix + nn);
-      t.checks[n] = p.tk.Find(p.main_window, names::kTileCheckPrefix + nn);
-    }
-  }
 }
 
 void LoadCasePictures(Program& p, CaseSet set) {

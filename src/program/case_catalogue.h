@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/case_ref.h"
-#include "core/program.h"
+#include "program/program.h"
 
 namespace velquist {
 
@@ -13,7 +13,6 @@ namespace velquist {
 std::string CasePicturePath(const Program& p, CaseSet set, int n);
 std::string FormulaHintPath(const Program& p, CaseSet set);
 
-void FillTileTables(Program& p);
 void LoadCasePictures(Program& p, CaseSet set);
 void LoadFormulaHints(Program& p, CaseSet set);
 

@@ -10,7 +10,7 @@
 
 #include "core/case_ref.h"
 #include "core/text.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 
@@ -94,9 +94,5 @@ struct Program {
 
   const Text& Hint(CaseSet set, int n) const;
 };
-
-// Paths: the program directory joined with a relative name whose parts are
-// separated by '/', converted to the platform's separator.
-std::string JoinPath(const std::string& dir, const std::string& relative);
 
 }  // namespace velquist

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/case_ref.h"
-#include "core/program.h"
+#include "program/program.h"
 #include "core/text.h"
 
 namespace velquist {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "results/report.h"
 #include "ui/control_names.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/program.h"
+#include "program/program.h"
 #include "core/text.h"
 
 namespace velquist {

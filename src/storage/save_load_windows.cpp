@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "storage/history_file.h"
-#include "storage/replace_file.h"
+#include "core/replace_file.h"
 #include "ui/control_names.h"
 
 namespace velquist {

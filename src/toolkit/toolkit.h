@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/text.h"
-#include "ui/window_def.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

@@ -45,6 +45,8 @@ struct FontDef {
   std::string face;      // empty: the default GUI font
   int pixel_height = 0;  // 0: default size
   int weight = 400;
+  // Drawn as outlined digits (the time display's face).
+  bool outlined = false;
   bool operator==(const FontDef&) const = default;
 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/startup.h"
+#include "program/program_actions.h"
 
 namespace velquist {
 

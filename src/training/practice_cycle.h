@@ -5,8 +5,8 @@
 // disabled, accept/abandon enabled) -> Idle through accepting or abandoning.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 

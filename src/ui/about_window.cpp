@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "ui/config.h"
 
 namespace velquist {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/program.h"
-#include "ui/window_def.h"
+#include "program/program.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

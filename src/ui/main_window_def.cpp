@@ -73,7 +73,7 @@ WindowDef MainWindowDef() {
 
   ControlDef time =
       MakeControl(n::kTimeLabel, K::kLabel, "", 0, 176, 288, 80, "0.00");
-  time.font = {config::kTimeFontFace, 96, 400};
+  time.font = {config::kTimeFontFace, 96, 400, true};
   time.text_colour = 0xFF0000;  // blue
   time.align = HAlign::kCenter;
   c.push_back(time);

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "core/case_ref.h"
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "ui/control_names.h"
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 namespace velquist::testing {
 

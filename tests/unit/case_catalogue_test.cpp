@@ -1,4 +1,4 @@
-#include "core/case_catalogue.h"
+#include "program/case_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "support/fixture.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {

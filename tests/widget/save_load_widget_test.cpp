@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "storage/save_load_windows.h"
 #include "support/fixture.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 #include <algorithm>
 #include <utility>

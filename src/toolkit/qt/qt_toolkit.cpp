@@ -1,4 +1,4 @@
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +33,6 @@
 #include <chrono>
 #include <set>
 
-#include "ui/config.h"
 
 namespace velquist {
 
@@ -501,8 +500,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     case ControlKind::kLabel: {
       if (d.font.pixel_height >= 48) {
         // Large digits, always centred on one line.
-        w = new BigTextLabel(caption, parent,
-                             d.font.face == config::kTimeFontFace);
+        w = new BigTextLabel(caption, parent, d.font.outlined);
         SetColours(w, d.text_colour, d.background);
         break;
       }

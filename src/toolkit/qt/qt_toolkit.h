@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 class QWidget;
 class QTimer;
