@@ -81,10 +81,7 @@ WindowHandlers BindMainWindow(Program& p) {
   h.destroying = [&p](WindowId) { MainWindowDestroying(p); };
   h.Bind(n::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
   h.Bind(n::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
-  h.Bind(n::kOllScroll, EventKind::kScroll, [&p](int pos) {
-    OllScrollChanged(p, pos);
-    return kCharPass;
-  });
+  h.BindScroll(n::kOllScroll, [&p](int pos) { OllScrollChanged(p, pos); });
   h.Bind(n::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });

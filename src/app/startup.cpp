@@ -9,7 +9,7 @@
 namespace velquist {
 
 void MainWindowCreated(Program& p) {
-  ClientSizeFixup(p.tk, p.main_window, 2);
+  ClientSizeFixup(p.tk, p.main_window, BorderStyle::kFixed);
   ResolveMainControls(p);
   FillTileTables(p);
   LoadCasePictures(p, CaseSet::kOll);

@@ -2,7 +2,7 @@
 
 namespace velquist {
 
-void ClientSizeFixup(Toolkit& tk, WindowId w, int border_style) {
+void ClientSizeFixup(Toolkit& tk, WindowId w, BorderStyle border_style) {
   tk.SetBorderStyle(w, border_style);
   Rect r = tk.GetWindowRect(w);
   r.width += r.width - tk.GetClientSize(w).first;
@@ -13,7 +13,7 @@ void ClientSizeFixup(Toolkit& tk, WindowId w, int border_style) {
 }
 
 void FatalAbort(Program& p, const Text& text, const Text& title) {
-  p.tk.MessageBox(text, kMbError, title);
+  p.tk.MessageBox(text, MessageKind::kError, title);
   p.tk.EndProgram();
 }
 

@@ -12,6 +12,6 @@ void FatalAbort(Program& p, const Text& text, const Text& title);
 
 // Grows a window so that its client area keeps its designed size once the
 // frame of `border_style` is on.
-void ClientSizeFixup(Toolkit& tk, WindowId w, int border_style);
+void ClientSizeFixup(Toolkit& tk, WindowId w, BorderStyle border_style);
 
 }  // namespace velquist

@@ -7,9 +7,6 @@ namespace velquist {
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kBlue = 0xFF0000;
-
 // Start enabled with the focus, accept and abandon disabled, no time shown.
 void ReturnToIdle(Program& p) {
   p.tk.SetEnabled(p.c.start, true);
@@ -21,7 +18,7 @@ void ReturnToIdle(Program& p) {
 void ShowComparison(Program& p, int32_t prev, int32_t result) {
   const ControlId label = p.c.result_label;
   if (result == prev) {
-    p.tk.SetTextColour(label, kBlack);
+    p.tk.SetTextColour(label, colours::kBlack);
     p.tk.SetText(label, Gbk("您的成绩和您之前的最快成绩一样！"));
     return;
   }
@@ -30,7 +27,7 @@ void ShowComparison(Program& p, int32_t prev, int32_t result) {
   // millisecond; the gap is taken in doubles so no int32 can overflow.
   const double gap = faster ? static_cast<double>(prev) - result
                             : static_cast<double>(result) - prev;
-  p.tk.SetTextColour(label, faster ? kRed : kBlue);
+  p.tk.SetTextColour(label, faster ? colours::kRed : colours::kBlue);
   p.tk.SetText(label, Gbk("您的成绩比您之前的最快成绩") + CentiText(prev / 10) +
                           Gbk(faster ? "秒快了" : "秒慢了") + RealToText(gap) +
                           Gbk("毫秒！"));

@@ -105,8 +105,8 @@ void RefreshAllTiles(Program& p) {
 }
 
 void ResetScores(Program& p) {
-  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), kMbYesNoQuestion,
-                      Gbk("请确认")) != kIdYes)
+  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), MessageKind::kQuestion,
+                      Gbk("请确认")) != Answer::kYes)
     return;
   for (Text& record : p.score_book) Text().swap(record);  // frees the text
   RefreshAllTiles(p);

@@ -111,7 +111,7 @@ bool ExclusionGuard(Program& p) {
     for (int n = 1; n <= count; ++n) {
       if (!p.tk.IsChecked(p.tiles[rule.set].checks[n])) break;
       if (n == count) {
-        p.tk.MessageBox(Gbk(rule.message), kMbError, Gbk("温馨提示"));
+        p.tk.MessageBox(Gbk(rule.message), MessageKind::kError, Gbk("温馨提示"));
         return false;
       }
     }
@@ -153,14 +153,16 @@ void StopwatchTick(Program& p) {
   p.tk.SetText(p.c.time_label, TimeText(p.elapsed_ms));
 }
 
-int SecondsCharFilter(int code) { return code == '-' ? 0 : kCharPass; }
+CharResult SecondsCharFilter(int code) {
+  return code == '-' ? CharResult::Drop() : CharResult::Pass();
+}
 
 void BindPracticeCycle(Program& p, WindowHandlers& h) {
   h.Bind(names::kStart, EventKind::kClick, [&p] { StartButtonClick(p); });
   h.Bind(names::kCountdownTimer, EventKind::kTimer, [&p] { CountdownTick(p); });
   h.Bind(names::kStopwatchTimer, EventKind::kTimer, [&p] { StopwatchTick(p); });
-  h.Bind(names::kCountdownEdit, EventKind::kChar, SecondsCharFilter);
-  h.Bind(names::kRevealEdit, EventKind::kChar, SecondsCharFilter);
+  h.BindChar(names::kCountdownEdit, SecondsCharFilter);
+  h.BindChar(names::kRevealEdit, SecondsCharFilter);
 }
 
 }  // namespace velquist

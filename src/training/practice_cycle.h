@@ -24,6 +24,6 @@ void CountdownTick(Program& p);
 void StopwatchTick(Program& p);
 
 // Drops a typed minus sign; lets every other character through.
-int SecondsCharFilter(int code);
+CharResult SecondsCharFilter(int code);
 
 }  // namespace velquist

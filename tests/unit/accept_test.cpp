@@ -11,9 +11,10 @@ namespace {
 using testing::ProgramTest;
 namespace n = names;
 
-constexpr uint32_t kRed = 255;
-constexpr uint32_t kBlue = 0xFF0000;
-constexpr uint32_t kUntouched = 0x123456;
+constexpr Colour kRed = colours::kRed;
+constexpr Colour kBlue = colours::kBlue;
+constexpr Colour kBlack = colours::kBlack;
+constexpr Colour kUntouched{0x56, 0x34, 0x12};
 
 Text Label(const char* count, const char* average, const char* best) {
   return Gbk(std::string("出现次数：") + count + "\r\n平均成绩：" + average +
@@ -63,7 +64,7 @@ TEST_F(AcceptTest, ComparesWithThePreviousBestThenRecords) {
     Text record;
     int32_t result;
     const char* message;  // nullptr: the label is left alone
-    uint32_t colour;
+    Colour colour;
     Text new_record;
     Text tile;
   };

@@ -129,7 +129,7 @@ TEST_F(CaseDrawingTest, NeitherSetSelectedEndsTheProgram) {
             Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"
                 "在您点击确定之后将会关闭！"));
   EXPECT_EQ(tk_.messages[0].title, Gbk("严重错误！"));
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_TRUE(tk_.Ending());
   EXPECT_EQ(p().current_case.number, 0);
   EXPECT_FALSE(p().attempt_drew_case);

@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   }
   EXPECT_EQ(tk_.Def(Main(n::kRadioOll)).parent, n::kSetGroup);
   EXPECT_EQ(tk_.Def(Main(n::kOllArea)).parent, n::kPageOll);
-  EXPECT_EQ(tk_.GetTextColour(Main(n::kTimeLabel)), 0xFF0000u);
+  EXPECT_EQ(tk_.GetTextColour(Main(n::kTimeLabel)), colours::kBlue);
   EXPECT_EQ(tk_.Def(Main(n::kTimeLabel)).font.pixel_height, 96);
   const ControlDef& scroll = tk_.Def(Main(n::kOllScroll));
   EXPECT_EQ(std::make_tuple(scroll.min, scroll.max, scroll.line_step,

@@ -235,7 +235,7 @@ TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].text, oll_text);
   EXPECT_EQ(tk_.messages[0].title, title);
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(Controls(), idle);
   EXPECT_EQ(p().current_case.number, 0);
 

@@ -113,14 +113,13 @@ void MemoryToolkit::Frame(WindowId w, int& side, int& top) const {
   side = 0;
   top = 0;
   switch (win.border) {
-    case 0:
+    case BorderStyle::kNone:
       break;
-    case 3:
-    case 4:
+    case BorderStyle::kFixedTool:
       side = 3;
       top = 17;
       break;
-    default:
+    case BorderStyle::kFixed:
       side = 4;
       top = 25;
   }
@@ -140,7 +139,7 @@ std::pair<int, int> MemoryToolkit::GetClientSize(WindowId w) const {
   return {std::max(0, r.width - 2 * side), std::max(0, r.height - top - side)};
 }
 
-void MemoryToolkit::SetBorderStyle(WindowId w, int style) {
+void MemoryToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
   windows_[w].border = style;
 }
 
@@ -153,14 +152,15 @@ void MemoryToolkit::ResizeClient(WindowId w, int width, int height) {
   SetWindowRect(w, r);
 }
 
-int MemoryToolkit::MessageBox(const Text& text, int kind, const Text& title) {
+Answer MemoryToolkit::MessageBox(const Text& text, MessageKind kind,
+                                const Text& title) {
   messages.push_back({text, kind, title});
   if (!answers.empty()) {
-    const int answer = answers.front();
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  return kind == kMbYesNoQuestion ? kIdNo : kIdOk;
+  return kind == MessageKind::kQuestion ? Answer::kNo : Answer::kOk;
 }
 
 void MemoryToolkit::ProcessEvents() {
@@ -178,12 +178,12 @@ Text MemoryToolkit::ListItem(ControlId c, int index) const {
   return items[index];
 }
 
-int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
+CharResult MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   const Control& c = At(id);
   Window& w = windows_[c.window];
-  if (!w.alive) return kCharPass;
+  if (!w.alive) return CharResult::Pass();
   auto it = w.handlers.on.find({c.def.name, kind});
-  if (it == w.handlers.on.end()) return kCharPass;
+  if (it == w.handlers.on.end()) return CharResult::Pass();
   // Copy: the handler may close the window and drop its table.
   auto handler = it->second;
   return handler(arg);
@@ -212,9 +212,9 @@ void MemoryToolkit::Type(ControlId edit, const std::string& chars) {
     if (c.def.digits_only && !(code >= '0' && code <= '9') && code != '-' &&
         code >= 32)
       continue;
-    const int r = Dispatch(edit, EventKind::kChar, code);
-    if (r == 0) continue;
-    if (r != kCharPass) code = r;
+    const CharResult r = Dispatch(edit, EventKind::kChar, code);
+    if (r.action == CharResult::Action::kDrop) continue;
+    if (r.action == CharResult::Action::kReplace) code = r.code;
     if (code == 8) {
       if (!At(edit).text.empty()) At(edit).text.pop_back();
     } else if (code >= 32) {

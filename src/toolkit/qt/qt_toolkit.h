@@ -51,13 +51,14 @@ class QtToolkit : public Toolkit {
   void SetScrollPos(ControlId c, int pos) override;
   void SetFocus(ControlId c) override;
   ControlId Focus() const override;
-  uint32_t GetTextColour(ControlId c) const override;
-  void SetTextColour(ControlId c, uint32_t bgr) override;
+  Colour GetTextColour(ControlId c) const override;
+  void SetTextColour(ControlId c, Colour colour) override;
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
-  void SetBorderStyle(WindowId w, int style) override;
-  int MessageBox(const Text& text, int kind, const Text& title) override;
+  void SetBorderStyle(WindowId w, BorderStyle style) override;
+  Answer MessageBox(const Text& text, MessageKind kind,
+                    const Text& title) override;
   void ProcessEvents() override;
   void SetClipboardText(const Text& text) override;
   void ListAdd(ControlId c, const Text& item) override;
@@ -77,7 +78,7 @@ class QtToolkit : public Toolkit {
   // Called by the window shell.
   void CloseRequested(WindowId w);
   void ClientResized(WindowId w);
-  int Dispatch(ControlId c, EventKind kind, int arg);
+  CharResult Dispatch(ControlId c, EventKind kind, int arg);
 
   struct Control;
   struct Window;
