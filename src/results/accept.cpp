@@ -7,13 +7,7 @@ namespace velquist {
 
 namespace {
 
-// Start enabled with the focus, accept and abandon disabled, no time shown.
-void ReturnToIdle(Program& p) {
-  p.tk.SetEnabled(p.c.start, true);
-  p.tk.SetEnabled(p.c.accept, false);
-  p.tk.SetEnabled(p.c.abandon, false);
-  p.tk.SetFocus(p.c.start);
-}
+void ReturnToIdle(Program& p) { ShowAttemptState(p, AttemptState::kIdle); }
 
 void ShowComparison(Program& p, int32_t prev, int32_t result) {
   const ControlId label = p.c.result_label;
@@ -36,14 +30,14 @@ void ShowComparison(Program& p, int32_t prev, int32_t result) {
 }  // namespace
 
 void AcceptResult(Program& p) {
-  const CaseRef c = p.current_case;
+  const CaseRef c = p.attempt.current_case;
   // A time is credited only to a case this attempt has shown; before the
   // first draw there is no case at all.
   const bool has_case =
-      p.attempt_drew_case && c.number >= 1 && c.number <= CaseCount(c.set);
+      p.attempt.drew_case && c.number >= 1 && c.number <= CaseCount(c.set);
   if (has_case) {
-    const int32_t result = p.pending_result;
-    Text& record = p.score_book[RecordIndex(c.set, c.number) - 1];
+    const int32_t result = p.attempt.pending_result;
+    Text& record = p.score_book.Record(c.set, c.number);
     if (result != 0) {
       // Compared before appending, so a time never meets itself.
       if (!record.empty()) ShowComparison(p, ScanRecord(record).min, result);
@@ -54,7 +48,7 @@ void AcceptResult(Program& p) {
   }
   p.tk.SetPicture(p.c.case_picture, Bytes());
   p.tk.SetText(p.c.time_label, "0.00");
-  p.pending_result = 0;
+  p.attempt.pending_result = 0;
   ReturnToIdle(p);
 }
 

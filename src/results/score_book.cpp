@@ -89,7 +89,7 @@ Text SummaryLabelText(const CaseSummary& s) {
 }
 
 void RefreshTile(Program& p, CaseSet set, int n) {
-  const Text& record = p.score_book[RecordIndex(set, n) - 1];
+  const Text& record = p.score_book.Record(set, n);
   p.tk.SetText(p.tiles[set].labels[n],
                SummaryLabelText(SummarizeRecord(record)));
 }

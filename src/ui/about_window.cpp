@@ -64,12 +64,12 @@ Colour TitleColourTick(Program& p, ControlId title) {
   static constexpr Colour kColours[] = {colours::kRed, colours::kYellow,
                                         colours::kBlue, colours::kGreen,
                                         colours::kViolet};
-  ++p.title_colour_step;
+  ++p.about.title_colour_step;
   Colour colour = colours::kBlack;
-  if (p.title_colour_step >= 1 && p.title_colour_step <= 5)
-    colour = kColours[p.title_colour_step - 1];
+  if (p.about.title_colour_step >= 1 && p.about.title_colour_step <= 5)
+    colour = kColours[p.about.title_colour_step - 1];
   else
-    p.title_colour_step = 0;
+    p.about.title_colour_step = 0;
   p.tk.SetTextColour(title, colour);
   return colour;
 }

@@ -147,7 +147,7 @@ TEST_F(ScoreBookTest, ResetAnsweredNoChangesNothing) {
 TEST_F(ScoreBookTest, ResetAnsweredYesEmptiesEveryRecordAndTile) {
   for (int r = 0; r < kCaseCount; ++r) p().score_book[r] = "1000,2000";
   RefreshAllTiles(p());
-  p().pending_result = 4321;
+  p().attempt.pending_result = 4321;
   tk_.SetText(Main(names::kResultLabel), "kept");
   // Each tile is written before the window gets to paint it.
   int calls = 0;
@@ -168,7 +168,7 @@ TEST_F(ScoreBookTest, ResetAnsweredYesEmptiesEveryRecordAndTile) {
       EXPECT_EQ(TileText(set, n), Label("0", "0.00", "0.00"));
     }
   }
-  EXPECT_EQ(p().pending_result, 4321);
+  EXPECT_EQ(p().attempt.pending_result, 4321);
   EXPECT_EQ(tk_.GetText(Main(names::kResultLabel)), "kept");
 }
 
