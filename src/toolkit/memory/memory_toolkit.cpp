@@ -93,7 +93,13 @@ void MemoryToolkit::SetChecked(ControlId id, bool on) {
 }
 
 void MemoryToolkit::SetPage(ControlId c, int page) {
-  At(c).page = std::clamp(page, 0, 1);
+  // Clamped to the pages the container has, as a real one is.
+  int pages = 0;
+  for (ControlId o : ControlsOf(At(c).window))
+    if (At(o).def.kind == ControlKind::kPage && At(o).def.parent == At(c).def.name)
+      ++pages;
+  if (pages == 0) return;
+  At(c).page = std::clamp(page, 0, pages - 1);
 }
 
 void MemoryToolkit::SetTimerPeriod(ControlId c, int ms) {

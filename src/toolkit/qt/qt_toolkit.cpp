@@ -781,8 +781,11 @@ void QtToolkit::Destroy(WindowId id, bool run_handler) {
   if (!w.alive) return;
   if (run_handler && w.handlers.destroying) w.handlers.destroying(id);
   w.alive = false;
-  for (auto& c : controls_)
-    if (c->window == id && c->timer) c->timer->stop();
+  for (auto& c : controls_) {
+    if (c->window != id || !c->timer) continue;
+    c->timer->stop();
+    c->period = 0;
+  }
   if (w.modal_loop) w.modal_loop->quit();
   w.shell->hide();
   w.shell->deleteLater();
