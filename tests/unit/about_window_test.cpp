@@ -53,7 +53,7 @@ TEST_F(AboutWindowTest, TextsAreTheProgramsOwn) {
   EXPECT_EQ(d.FindControl("标签1")->caption, "Velquist");
   EXPECT_EQ(d.FindControl("标签2")->caption, Gbk("本程序由kelvaro制作"));
   EXPECT_EQ(d.FindControl("标签2")->align, HAlign::kRight);
-  EXPECT_EQ(TextLeft(d.FindControl("标签4")->caption, 8), Gbk("作者QQ："));
+  EXPECT_EQ(d.FindControl("标签4")->caption.substr(0, 8), Gbk("作者QQ："));
   EXPECT_TRUE(d.FindControl("标签3")->word_wrap);
   EXPECT_EQ(d.FindControl("标签1")->font.pixel_height, 56);
 }

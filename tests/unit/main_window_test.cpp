@@ -57,7 +57,9 @@ TEST_F(MainWindowTest, ControlsLieWhereTheLayoutPutsThem) {
     const ControlId c = Main(r.name);
     ASSERT_NE(c, kNoControl);
     EXPECT_EQ(tk_.GetRect(c), r.rect);
-    if (r.caption) EXPECT_EQ(tk_.GetText(c), Gbk(r.caption));
+    if (r.caption) {
+      EXPECT_EQ(tk_.GetText(c), Gbk(r.caption));
+    }
   }
   EXPECT_EQ(tk_.Def(Main(n::kRadioOll)).parent, n::kSetGroup);
   EXPECT_EQ(tk_.Def(Main(n::kOllArea)).parent, n::kPageOll);

@@ -867,10 +867,10 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
     l->setText(t);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(t);
-  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
     QString plain = t;
     plain.replace("\r\n", "\n");
-    e->setPlainText(plain);
+    pe->setPlainText(plain);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setText(t);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
