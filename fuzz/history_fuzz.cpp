@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Text& record : *records) CheckSummary(record);
   static MemoryToolkit tk;
   static Program p(tk, "");
-  p.score_book = *records;
+  p.score_book.assign(records->begin(), records->end());
   // Saving what was loaded and loading it again gives the same records; only
   // an unterminated last line that ends in a lone lead byte keeps the CR LF
   // appended to it.

@@ -192,11 +192,3 @@ TYPED_TEST(ToolkitContractTest, FocusGoesWhereItIsSetAndToAClickedButton) {
 
 }  // namespace
 }  // namespace velquist
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
