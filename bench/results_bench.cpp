@@ -4,15 +4,15 @@
 
 #include <random>
 
+#include "app/main_window.h"
 #include "program/case_catalogue.h"
 #include "program/program.h"
 #include "results/accept.h"
 #include "results/score_book.h"
 #include "results/statistics_window.h"
-#include "ui/control_names.h"
-#include "app/main_window.h"
-#include "ui/main_window_def.h"
 #include "toolkit/memory/memory_toolkit.h"
+#include "ui/control_names.h"
+#include "ui/main_window_def.h"
 
 namespace velquist {
 namespace {

@@ -13,11 +13,11 @@
 #include <map>
 #include <random>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "fixture.h"
-#include "ui/control_names.h"
+#include "program/program.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 using namespace velquist;
 using Clock = std::chrono::steady_clock;

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/case_ref.h"
-#include "program/program.h"
 #include "core/text.h"
+#include "program/program.h"
 #include "results/score_book.h"
 #include "storage/history_file.h"
 #include "toolkit/memory/memory_toolkit.h"

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "core/text.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
 #include "toolkit/memory/memory_toolkit.h"

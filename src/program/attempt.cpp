@@ -27,8 +27,8 @@ constexpr StateLook kLooks[] = {
      FocusTo::kUnchanged},
     {AttemptState::kTiming, "停止计时", true, Accept::kOff, false, false,
      FocusTo::kStart},
-    {AttemptState::kResultPending, "开始准备", false, Accept::kIfCaseShown, true,
-     true, FocusTo::kAcceptOrAbandon},
+    {AttemptState::kResultPending, "开始准备", false, Accept::kIfCaseShown,
+     true, true, FocusTo::kAcceptOrAbandon},
 };
 
 }  // namespace
@@ -38,9 +38,9 @@ void ShowAttemptState(Program& p, AttemptState state) {
   const StateLook* look = nullptr;
   for (const StateLook& l : kLooks)
     if (l.state == state) look = &l;
-  const bool accept = look->accept == Accept::kOn ||
-                      (look->accept == Accept::kIfCaseShown &&
-                       p.attempt.drew_case);
+  const bool accept =
+      look->accept == Accept::kOn ||
+      (look->accept == Accept::kIfCaseShown && p.attempt.drew_case);
   p.tk.SetText(p.c.start, Gbk(look->caption));
   p.tk.SetEnabled(p.c.start, look->start);
   p.tk.SetEnabled(p.c.accept, accept);

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/replace_file.h"
 #include "program/program_actions.h"
 #include "storage/history_file.h"
-#include "core/replace_file.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -105,7 +105,8 @@ Text ListTextOfName(const std::string& native_name) {
 void SaveHistoryFile(Program& p, WindowId save_window) {
   const Text typed = p.tk.GetText(p.tk.Find(save_window, n::kSaveNameEdit));
   if (typed.empty()) {
-    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), MessageKind::kError, Gbk("错误"));
+    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
+                    Gbk("错误"));
     return;
   }
   const Text text = FormatHistoryText(p);
@@ -160,8 +161,8 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   if (!native.empty()) ReadWholeFile(JoinPath(p.dir, native), data);
   const auto records = ParseHistoryText(data);
   if (!records) {
-    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), MessageKind::kError,
-                    Gbk("错误"));
+    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                    MessageKind::kError, Gbk("错误"));
     return;
   }
   ReplaceScoreBook(p, *records);

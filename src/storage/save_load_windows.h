@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "program/program.h"
 #include "core/text.h"
+#include "program/program.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_def.h"
 

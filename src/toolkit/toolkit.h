@@ -24,11 +24,11 @@ constexpr WindowId kNoWindow = -1;
 constexpr ControlId kNoControl = -1;
 
 enum class EventKind {
-  kClick,          // button, check box, radio button, menu item
-  kTimer,          // periodic timer tick
-  kScroll,         // scroll bar position changed; arg = new position
-  kKeyUp,          // key released in an edit box; arg = key code (see Key)
-  kChar,           // character typed into an edit box; arg = character code
+  kClick,   // button, check box, radio button, menu item
+  kTimer,   // periodic timer tick
+  kScroll,  // scroll bar position changed; arg = new position
+  kKeyUp,   // key released in an edit box; arg = key code (see Key)
+  kChar,    // character typed into an edit box; arg = character code
 };
 
 // A released key: the named keys, or any other key's character code.

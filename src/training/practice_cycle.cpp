@@ -87,7 +87,8 @@ bool ExclusionGuard(Program& p) {
     for (int n = 1; n <= count; ++n) {
       if (!p.tk.IsChecked(p.tiles[rule.set].checks[n])) break;
       if (n == count) {
-        p.tk.MessageBox(Gbk(rule.message), MessageKind::kError, Gbk("温馨提示"));
+        p.tk.MessageBox(Gbk(rule.message), MessageKind::kError,
+                        Gbk("温馨提示"));
         return false;
       }
     }

@@ -38,8 +38,8 @@ using colours::kBlue, colours::kGreen, colours::kRed, colours::kViolet,
 constexpr Colour kBlackC = colours::kBlack;
 
 TEST_F(AboutWindowTest, TitleCyclesThroughSixColours) {
-  EXPECT_EQ(Open(7), (std::vector<Colour>{kBlackC, kRed, kYellow, kBlue,
-                                            kGreen, kViolet, kBlackC, kRed}));
+  EXPECT_EQ(Open(7), (std::vector<Colour>{kBlackC, kRed, kYellow, kBlue, kGreen,
+                                          kViolet, kBlackC, kRed}));
 }
 
 TEST_F(AboutWindowTest, CycleGoesOnAcrossOpenings) {

@@ -134,10 +134,9 @@ TEST_F(PracticeCycleTest, PictureComesJustBeforeTheNumberOfItsTick) {
   tk_.Tick(p().c.countdown_timer);
   EXPECT_EQ(label_at_draw, std::vector<Text>{"3"});
   EXPECT_EQ(TimeShown(), "2");
-  EXPECT_EQ(
-      PictureShown(),
-      tk_.GetPicture(
-          p().tiles[p().attempt.current_case.set].pictures[p().attempt.current_case.number]));
+  EXPECT_EQ(PictureShown(),
+            tk_.GetPicture(p().tiles[p().attempt.current_case.set]
+                               .pictures[p().attempt.current_case.number]));
 }
 
 TEST_F(PracticeCycleTest, ControlsThroughAWholeAttempt) {

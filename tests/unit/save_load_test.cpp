@@ -242,7 +242,8 @@ TEST_F(SaveLoadTest, EnterInTheNameBoxActsAsOk) {
     const ControlId edit = tk_.Find(w, n::kSaveNameEdit);
     tk_.KeyUp(edit, 13);
     open_after_empty = tk_.IsAlive(w);
-    ExpectOneMessage(Gbk("您还没有输入文件名呢！"), MessageKind::kError, "错误");
+    ExpectOneMessage(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
+                     "错误");
     tk_.Type(edit, "abc");
     tk_.KeyUp(edit, 'C');  // any other key only edits
     EXPECT_TRUE(tk_.messages.empty());
@@ -283,19 +284,20 @@ TEST_F(SaveLoadTest, LoadMessagesLeaveTheBookAndTheWindow) {
   bool open_after = false;
   WithLoadWindow([&](WindowId w) {
     tk_.Click(tk_.Find(w, n::kLoadOk));
-    ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError, "出错咯");
+    ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
+                     "出错咯");
     Choose(w, "short.txt");
-    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"), MessageKind::kError,
-                     "错误");
+    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                     MessageKind::kError, "错误");
     fs::remove(dir_.path() / "gone.txt");
     Choose(w, "gone.txt");
-    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"), MessageKind::kError,
-                     "错误");
+    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                     MessageKind::kError, "错误");
     fs::remove(dir_.path() / "now_folder.txt");
     fs::create_directories(dir_.path() / "now_folder.txt");
     Choose(w, "now_folder.txt");
-    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"), MessageKind::kError,
-                     "错误");
+    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                     MessageKind::kError, "错误");
     open_after = tk_.IsAlive(w);
   });
   EXPECT_TRUE(open_after);
@@ -309,7 +311,8 @@ TEST_F(SaveLoadTest, EmptyDirectoryListsNothing) {
     EXPECT_TRUE(ListOf(w).empty());
     tk_.Click(tk_.Find(w, n::kLoadOk));
   });
-  ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError, "出错咯");
+  ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
+                   "出错咯");
 }
 
 TEST_F(SaveLoadTest, SavedFileIsListedAndLoadsBack) {

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "qt_fixture.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {

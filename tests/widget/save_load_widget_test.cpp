@@ -10,13 +10,13 @@
 #include <functional>
 #include <memory>
 
-#include "program/program.h"
 #include "app/startup.h"
+#include "program/program.h"
 #include "storage/save_load_windows.h"
 #include "support/fixture.h"
 #include "support/qt_fixture.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {

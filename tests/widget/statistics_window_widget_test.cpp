@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "qt_fixture.h"
 #include "results/statistics_window.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {

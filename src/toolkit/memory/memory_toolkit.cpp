@@ -96,7 +96,8 @@ void MemoryToolkit::SetPage(ControlId c, int page) {
   // Clamped to the pages the container has, as a real one is.
   int pages = 0;
   for (ControlId o : ControlsOf(At(c).window))
-    if (At(o).def.kind == ControlKind::kPage && At(o).def.parent == At(c).def.name)
+    if (At(o).def.kind == ControlKind::kPage &&
+        At(o).def.parent == At(c).def.name)
       ++pages;
   if (pages == 0) return;
   At(c).page = std::clamp(page, 0, pages - 1);
@@ -159,7 +160,7 @@ void MemoryToolkit::ResizeClient(WindowId w, int width, int height) {
 }
 
 Answer MemoryToolkit::MessageBox(const Text& text, MessageKind kind,
-                                const Text& title) {
+                                 const Text& title) {
   messages.push_back({text, kind, title});
   if (!answers.empty()) {
     const Answer answer = answers.front();

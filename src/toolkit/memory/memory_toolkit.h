@@ -87,7 +87,7 @@ class MemoryToolkit : public Toolkit {
 
   uint32_t uptime = 0;
   Text clipboard;
-  std::deque<Answer> answers;       // message box answers, front first
+  std::deque<Answer> answers;     // message box answers, front first
   std::vector<Message> messages;  // every message box shown
   int process_events_calls = 0;
   // Run inside ProcessEvents, so a test can land an event mid-loop.

@@ -34,7 +34,6 @@
 #include <optional>
 #include <set>
 
-
 namespace velquist {
 
 // The codecs are looked up once: the stopwatch converts a text 100 times a
@@ -1054,7 +1053,7 @@ void QtToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
 }
 
 Answer QtToolkit::MessageBox(const Text& text, MessageKind kind,
-                            const Text& title) {
+                             const Text& title) {
   QWidget* parent = nullptr;
   for (auto& w : windows_)
     if (w->alive && w->shell->isVisible()) parent = w->shell;

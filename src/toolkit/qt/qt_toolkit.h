@@ -84,8 +84,7 @@ class QtToolkit : public Toolkit {
   struct Window;
 
  private:
-  WindowId Build(const WindowDef& def, WindowHandlers handlers,
-                 QWidget* owner);
+  WindowId Build(const WindowDef& def, WindowHandlers handlers, QWidget* owner);
   void BuildControl(WindowId w, const ControlDef& d);
   Control* At(ControlId c) const;
   void Destroy(WindowId w, bool run_handler);
