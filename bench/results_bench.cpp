@@ -4,15 +4,15 @@
 
 #include <random>
 
-#include "core/case_catalogue.h"
-#include "core/program.h"
+#include "app/main_window.h"
+#include "program/case_catalogue.h"
+#include "program/program.h"
 #include "results/accept.h"
 #include "results/score_book.h"
 #include "results/statistics_window.h"
+#include "toolkit/memory/memory_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/main_window.h"
 #include "ui/main_window_def.h"
-#include "ui/memory_toolkit.h"
 
 namespace velquist {
 namespace {
@@ -62,13 +62,13 @@ BENCHMARK(BM_SummarizeRecord)
 // length afterwards so every accept meets a record of the same size.
 void BM_AcceptResult(benchmark::State& state) {
   Bench b;
-  Text& record = b.p.score_book[RecordIndex(CaseSet::kOll, 21) - 1];
+  Text& record = b.p.score_book.Record(CaseSet::kOll, 21);
   record = MakeRecord(state.range(0), 1);
   const size_t length = record.size();
   for (auto _ : state) {
-    b.p.current_case = {CaseSet::kOll, 21};
-    b.p.attempt_drew_case = true;
-    b.p.pending_result = 7345;
+    b.p.attempt.current_case = {CaseSet::kOll, 21};
+    b.p.attempt.drew_case = true;
+    b.p.attempt.pending_result = 7345;
     AcceptResult(b.p);
     record.resize(length);
   }

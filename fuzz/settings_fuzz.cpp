@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/text.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 using namespace velquist;
 using velquist::testing::ReadFile;

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QDir>
 
-#include "core/startup.h"
-#include "ui/qt/app_icon.h"
-#include "ui/qt/qt_toolkit.h"
+#include "app/startup.h"
+#include "toolkit/qt/app_icon.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -34,4 +34,17 @@ bool ReadWholeFile(const std::string& path, Bytes& data) {
   return !in.bad();
 }
 
+std::string JoinPath(const std::string& dir, const std::string& relative) {
+  std::string out = dir;
+  const std::string sep = NativeSeparator();
+  out += sep;
+  for (char ch : relative) {
+    if (ch == '/')
+      out += sep;
+    else
+      out += ch;
+  }
+  return out;
+}
+
 }  // namespace velquist

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "storage/replace_file.h"
+#include "core/replace_file.h"
 
 namespace velquist {
 

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "core/startup.h"
+#include "core/replace_file.h"
+#include "program/program_actions.h"
 #include "storage/history_file.h"
-#include "storage/replace_file.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -105,7 +105,8 @@ Text ListTextOfName(const std::string& native_name) {
 void SaveHistoryFile(Program& p, WindowId save_window) {
   const Text typed = p.tk.GetText(p.tk.Find(save_window, n::kSaveNameEdit));
   if (typed.empty()) {
-    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), kMbError, Gbk("错误"));
+    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
+                    Gbk("错误"));
     return;
   }
   const Text text = FormatHistoryText(p);
@@ -115,10 +116,10 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
     p.tk.MessageBox(
         Gbk("保存失败！\r\n请检查您所输入的字符中是否有你的系统不支持的"
             "符号或改用别的文件名。"),
-        kMbError, Gbk("信息"));
+        MessageKind::kError, Gbk("信息"));
     return;
   }
-  p.tk.MessageBox(Gbk("保存成功！"), kMbOk, Gbk("信息"));
+  p.tk.MessageBox(Gbk("保存成功！"), MessageKind::kInformation, Gbk("信息"));
   p.tk.CloseWindow(save_window);
 }
 
@@ -146,7 +147,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
   const int index = p.tk.ListSelected(list);
   if (index < 0) {
-    p.tk.MessageBox(Gbk("您还没有选择你想要打开的文件呢"), kMbError,
+    p.tk.MessageBox(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
                     Gbk("出错咯"));
     return;
   }
@@ -160,8 +161,8 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   if (!native.empty()) ReadWholeFile(JoinPath(p.data_dir, native), data);
   const auto records = ParseHistoryText(data);
   if (!records) {
-    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
-                    Gbk("错误"));
+    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                    MessageKind::kError, Gbk("错误"));
     return;
   }
   ReplaceScoreBook(p, *records);
@@ -173,13 +174,12 @@ WindowHandlers BindSaveWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, window](WindowId w) {
     *window = w;
-    ClientSizeFixup(p.tk, w, 4);
+    ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
   };
   h.Bind(n::kSaveOk, EventKind::kClick,
          [&p, window] { SaveHistoryFile(p, *window); });
-  h.Bind(n::kSaveNameEdit, EventKind::kKeyUp, [&p, window](int key) {
-    if (key == 13) SaveHistoryFile(p, *window);
-    return kCharPass;
+  h.BindKeyUp(n::kSaveNameEdit, [&p, window](Key key) {
+    if (key == Key::kEnter) SaveHistoryFile(p, *window);
   });
   h.Bind(n::kSaveCancel, EventKind::kClick,
          [&p, window] { p.tk.CloseWindow(*window); });
@@ -195,7 +195,7 @@ WindowHandlers BindLoadWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, state](WindowId w) {
     state->window = w;
-    ClientSizeFixup(p.tk, w, 4);
+    ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
     ListHistoryFiles(p, w, state->native_names);
   };
   h.Bind(n::kLoadOk, EventKind::kClick, [&p, state] {

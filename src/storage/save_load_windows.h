@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
 #include "core/text.h"
-#include "ui/toolkit.h"
-#include "ui/window_def.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

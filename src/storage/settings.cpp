@@ -1,6 +1,7 @@
 #include "storage/settings.h"
 
-#include "core/startup.h"
+#include "core/files.h"
+#include "program/program_actions.h"
 #include "storage/ini_file.h"
 
 namespace velquist {

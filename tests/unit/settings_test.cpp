@@ -224,7 +224,7 @@ TEST_F(SettingsTest, CorruptExcludedListEndsTheProgramWithoutWriting) {
     auto run = Start();
     ASSERT_EQ(run->tk.messages.size(), 1u);
     EXPECT_EQ(run->tk.messages[0].text, SettingsErrorMessage());
-    EXPECT_EQ(run->tk.messages[0].kind, kMbError);
+    EXPECT_EQ(run->tk.messages[0].kind, MessageKind::kError);
     EXPECT_EQ(run->tk.messages[0].title, Gbk("出错啦！"));
     EXPECT_TRUE(run->tk.Ending());
     EXPECT_FALSE(run->tk.IsAlive(run->p->main_window));

@@ -34,7 +34,9 @@ TEST(CasePicturesTest, EveryPictureDecodesAtFullSizeAndEveryCaseHasAHint) {
     const TextList lines = SplitText(BytesToText(hints), "\r\n");
     ASSERT_EQ(static_cast<int>(lines.size()), CaseCount(set));
     for (const Text& line : lines) EXPECT_FALSE(line.empty());
-    if (set == CaseSet::kPll) EXPECT_EQ(lines[15].substr(0, 3), "T\xA3\xBA");
+    if (set == CaseSet::kPll) {
+      EXPECT_EQ(lines[15].substr(0, 3), "T\xA3\xBA");
+    }
   }
 }
 

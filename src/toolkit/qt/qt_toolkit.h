@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 class QWidget;
 class QTimer;
@@ -54,13 +54,14 @@ class QtToolkit : public Toolkit {
   void SetScrollPos(ControlId c, int pos) override;
   void SetFocus(ControlId c) override;
   ControlId Focus() const override;
-  uint32_t GetTextColour(ControlId c) const override;
-  void SetTextColour(ControlId c, uint32_t bgr) override;
+  Colour GetTextColour(ControlId c) const override;
+  void SetTextColour(ControlId c, Colour colour) override;
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
-  void SetBorderStyle(WindowId w, int style) override;
-  int MessageBox(const Text& text, int kind, const Text& title) override;
+  void SetBorderStyle(WindowId w, BorderStyle style) override;
+  Answer MessageBox(const Text& text, MessageKind kind,
+                    const Text& title) override;
   void ProcessEvents() override;
   void SetClipboardText(const Text& text) override;
   void ListAdd(ControlId c, const Text& item) override;
@@ -88,14 +89,13 @@ class QtToolkit : public Toolkit {
   void ClientResized(WindowId w);
   // `in` is the user's input behind the event, for as long as its handler
   // runs.
-  int Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
+  CharResult Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
 
   struct Control;
   struct Window;
 
  private:
-  WindowId Build(const WindowDef& def, WindowHandlers handlers,
-                 QWidget* owner);
+  WindowId Build(const WindowDef& def, WindowHandlers handlers, QWidget* owner);
   void BuildControl(WindowId w, const ControlDef& d);
   Control* At(ControlId c) const;
   void Destroy(WindowId w, bool run_handler);

@@ -1,17 +1,17 @@
-#include "ui/qt/chart_widget.h"
+#include "toolkit/qt/chart_widget.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 
 namespace {
 
-QColor FromBgr(uint32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+QColor ToQColor(Colour c) {
+  return QColor(c.red, c.green, c.blue);
 }
 
 // Enough decimals to tell two ticks `step` apart.
@@ -128,7 +128,7 @@ void ChartWidget::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   for (const ChartSeries& s : data_.series) {
     if (s.points.empty()) continue;
-    const QColor colour = FromBgr(s.colour);
+    const QColor colour = ToQColor(s.colour);
     switch (s.style) {
       case SeriesStyle::kDots: {
         // Points in one pixel column are drawn as one bar from the lowest
@@ -197,7 +197,7 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     p.setPen(label_colour);
     p.drawText(QRect(x, y, text_width, fm.height()), Qt::AlignVCenter, name);
     x -= 22;
-    const QColor colour = FromBgr(it->colour);
+    const QColor colour = ToQColor(it->colour);
     const int mid = y + fm.height() / 2;
     if (it->style == SeriesStyle::kDots) {
       p.setPen(Qt::NoPen);

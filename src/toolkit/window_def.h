@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "toolkit/colour.h"
 
 namespace velquist {
 
@@ -39,14 +40,12 @@ struct Rect {
 
 enum class HAlign { kLeft, kCenter, kRight };
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kNoColour = 0xFFFFFFFF;
-
 struct FontDef {
   std::string face;      // empty: the default GUI font
   int pixel_height = 0;  // 0: default size
   int weight = 400;
+  // Drawn as outlined digits (the time display's face).
+  bool outlined = false;
   bool operator==(const FontDef&) const = default;
 };
 
@@ -71,8 +70,8 @@ struct ControlDef {
   HAlign align = HAlign::kLeft;
   bool v_center = true;
   FontDef font;
-  uint32_t text_colour = kBlack;
-  uint32_t background = kWhite;  // kNoColour: the toolkit's own
+  Colour text_colour = colours::kBlack;
+  Colour background = colours::kWhite;
   // Scroll bars.
   int min = 0, max = 0, line_step = 1, page_step = 1;
   // Links: the address opened by a click. Menu items: the shortcut ("Ctrl+L").
@@ -92,7 +91,7 @@ struct WindowDef {
   bool centred = true;
   bool minimise_box = false;
   bool maximise_box = false;
-  uint32_t background = kWhite;
+  Colour background = colours::kWhite;
   std::vector<ControlDef> controls;
 
   const ControlDef* FindControl(const std::string& control_name) const {

@@ -1,4 +1,4 @@
-#include "ui/window_def.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

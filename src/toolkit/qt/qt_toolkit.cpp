@@ -1,4 +1,4 @@
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,10 +44,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
-#include "ui/config.h"
-#include "ui/qt/chart_widget.h"
+#include "toolkit/qt/chart_widget.h"
 
 namespace velquist {
 
@@ -68,30 +68,30 @@ Text FromQString(const QString& s) {
 
 namespace {
 
-QColor FromBgr(uint32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
 
-void SetColours(QWidget* w, uint32_t text, uint32_t background) {
+// No background: the widget keeps the one it has.
+void SetColours(QWidget* w, Colour text, std::optional<Colour> background) {
   // Black on the application's white needs no palette of its own; most of
   // the window's controls are that, and own palettes make start-up slower.
-  if (text == kBlack && (background == kWhite || background == kNoColour) &&
+  if (text == colours::kBlack &&
+      (!background || *background == colours::kWhite) &&
       !w->testAttribute(Qt::WA_SetPalette)) {
     // Check boxes and radio buttons fill with the button colour; they are
     // left transparent over their white parent instead.
-    if (background == kWhite && !qobject_cast<QCheckBox*>(w) &&
+    if (background && !qobject_cast<QCheckBox*>(w) &&
         !qobject_cast<QRadioButton*>(w))
       w->setAutoFillBackground(true);
     return;
   }
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, FromBgr(text));
-  pal.setColor(QPalette::Text, FromBgr(text));
-  pal.setColor(QPalette::ButtonText, FromBgr(text));
-  if (background != kNoColour) {
-    pal.setColor(QPalette::Window, FromBgr(background));
+  pal.setColor(QPalette::WindowText, ToQColor(text));
+  pal.setColor(QPalette::Text, ToQColor(text));
+  pal.setColor(QPalette::ButtonText, ToQColor(text));
+  if (background) {
+    pal.setColor(QPalette::Window, ToQColor(*background));
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-      pal.setColor(QPalette::Button, FromBgr(background));
+      pal.setColor(QPalette::Button, ToQColor(*background));
     w->setAutoFillBackground(true);
   }
   w->setPalette(pal);
@@ -151,13 +151,13 @@ int KeyCode(const QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return static_cast<int>(Key::kEnter);
     case Qt::Key_Escape:
-      return 27;
+      return static_cast<int>(Key::kEscape);
     case Qt::Key_Backspace:
-      return 8;
+      return static_cast<int>(Key::kBackspace);
     case Qt::Key_Tab:
-      return 9;
+      return static_cast<int>(Key::kTab);
     default:
       return e->key() & 0xFFFF;
   }
@@ -331,15 +331,15 @@ class LinkLabel : public QLabel {
     setCursor(Qt::PointingHandCursor);
     Paint(normal_);
   }
-  static constexpr uint32_t normal_ = 0xFF0000;   // blue
-  static constexpr uint32_t hover_ = 0xC295B9;    // RGB(185,149,194)
-  static constexpr uint32_t visited_ = 0x000080;  // RGB(128,0,0)
-  uint32_t current = normal_;
+  static constexpr Colour normal_ = colours::kBlue;
+  static constexpr Colour hover_ = colours::kLinkHover;
+  static constexpr Colour visited_ = colours::kLinkVisited;
+  Colour current = normal_;
   bool visited = false;
 
-  void Paint(uint32_t bgr) {
-    current = bgr;
-    SetColours(this, bgr, kWhite);
+  void Paint(Colour colour) {
+    current = colour;
+    SetColours(this, colour, colours::kWhite);
   }
 
  protected:
@@ -562,7 +562,7 @@ class KeyRepeatFilter : public QObject {
 // takes digits. `filter` answers like a character handler.
 class CommitFilter : public QObject {
  public:
-  CommitFilter(QObject* parent, std::function<int(int)> filter)
+  CommitFilter(QObject* parent, std::function<CharResult(int)> filter)
       : QObject(parent), filter_(std::move(filter)) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -571,8 +571,9 @@ class CommitFilter : public QObject {
     const QString commit = im->commitString();
     QString kept;
     for (QChar ch : commit) {
-      const int r = filter_(ch.unicode());
-      if (r != 0) kept += r == kCharPass ? ch : QChar(r);
+      const CharResult r = filter_(ch.unicode());
+      if (r.action == CharResult::Action::kPass) kept += ch;
+      if (r.action == CharResult::Action::kReplace) kept += QChar(r.code);
     }
     if (kept == commit) return false;
     QInputMethodEvent again(im->preeditString(), im->attributes());
@@ -585,11 +586,12 @@ class CommitFilter : public QObject {
   }
 
  private:
-  std::function<int(int)> filter_;
+  std::function<CharResult(int)> filter_;
   bool resending_ = false;
 };
 
-void FilterCommittedText(QWidget* edit, std::function<int(int)> filter) {
+void FilterCommittedText(QWidget* edit,
+                         std::function<CharResult(int)> filter) {
   edit->installEventFilter(new CommitFilter(edit, std::move(filter)));
 }
 
@@ -649,7 +651,7 @@ struct QtToolkit::Control {
   QAction* action = nullptr;
   Bytes picture;
   int period = 0;
-  uint32_t colour = 0;
+  Colour colour;
   bool enabled = true;
 };
 
@@ -687,7 +689,7 @@ struct QtToolkit::Window {
   WindowDef def;
   WindowHandlers handlers;
   WindowShell* shell = nullptr;
-  int border = 0;
+  BorderStyle border = BorderStyle::kNone;
   bool alive = true;
   bool fixed = false;
   QEventLoop* modal_loop = nullptr;
@@ -755,20 +757,20 @@ WindowId QtToolkit::LastWindow(const std::string& name) const {
   return kNoWindow;
 }
 
-int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg,
-                        const InputEvent& in) {
+CharResult QtToolkit::Dispatch(ControlId id, EventKind kind, int arg,
+                               const InputEvent& in) {
   Control* c = At(id);
-  if (!c) return kCharPass;
+  if (!c) return CharResult::Pass();
   Window& w = *windows_[c->window];
-  if (!w.alive || ending_) return kCharPass;
+  if (!w.alive || ending_) return CharResult::Pass();
   auto it = w.handlers.on.find({c->def.name, kind});
-  if (it == w.handlers.on.end()) return kCharPass;
+  if (it == w.handlers.on.end()) return CharResult::Pass();
   auto handler = it->second;
   // Events run by the handler bring their own input; this one's comes back
   // afterwards.
   const InputEvent outer = current_input_;
   current_input_ = in;
-  const int r = handler(arg);
+  const CharResult r = handler(arg);
   current_input_ = outer;
   return r;
 }
@@ -795,8 +797,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     case ControlKind::kLabel: {
       if (d.font.pixel_height >= 48) {
         // Large digits, always centred on one line.
-        w = new BigTextLabel(caption, parent,
-                             d.font.face == config::kTimeFontFace);
+        w = new BigTextLabel(caption, parent, d.font.outlined);
         SetColours(w, d.text_colour, d.background);
         break;
       }
@@ -866,11 +867,11 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
           if (code == 8) return false;
           if (digits_ && !(code >= '0' && code <= '9') && code != '-')
             return true;
-          const int r = tk_->Dispatch(id_, EventKind::kChar, code);
-          if (r == 0) return true;
-          if (r != kCharPass && r != code) {
+          const CharResult r = tk_->Dispatch(id_, EventKind::kChar, code);
+          if (r.action == CharResult::Action::kDrop) return true;
+          if (r.action == CharResult::Action::kReplace && r.code != code) {
             if (auto* e = qobject_cast<QLineEdit*>(o))
-              e->insert(QString(QChar(r)));
+              e->insert(QString(QChar(r.code)));
             return true;
           }
           return false;
@@ -886,11 +887,12 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       f->setParent(w);
       w->installEventFilter(f);
       FilterCommittedText(w, [this, id, digits = d.digits_only](int code) {
-        if (digits && !(code >= '0' && code <= '9') && code != '-') return 0;
+        if (digits && !(code >= '0' && code <= '9') && code != '-')
+          return CharResult::Drop();
         return Dispatch(id, EventKind::kChar, code);
       });
       if (auto* line = qobject_cast<QLineEdit*>(w)) KeepFirstLineOfPastes(line);
-      SetColours(w, d.text_colour, kNoColour);
+      SetColours(w, d.text_colour, std::nullopt);
       break;
     }
     case ControlKind::kCheckBox: {
@@ -1066,7 +1068,7 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
   win->shell->setAttribute(Qt::WA_DeleteOnClose, false);
   win->shell->client = new QWidget(win->shell);
   win->shell->client->setObjectName("client");
-  SetColours(win->shell->client, kBlack, def.background);
+  SetColours(win->shell->client, colours::kBlack, def.background);
   windows_.push_back(std::move(win));
   for (const ControlDef& d : def.controls) BuildControl(id, d);
   WindowShell* shell = windows_[id]->shell;
@@ -1126,8 +1128,11 @@ void QtToolkit::Destroy(WindowId id, bool run_handler) {
   if (!w.alive) return;
   if (run_handler && w.handlers.destroying) w.handlers.destroying(id);
   w.alive = false;
-  for (auto& c : controls_)
-    if (c->window == id && c->timer) c->timer->stop();
+  for (auto& c : controls_) {
+    if (c->window != id || !c->timer) continue;
+    c->timer->stop();
+    c->period = 0;
+  }
   if (w.modal_loop) w.modal_loop->quit();
   w.shell->hide();
   w.shell->deleteLater();
@@ -1209,10 +1214,10 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
     l->setText(t);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(t);
-  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
     QString plain = t;
     plain.replace("\r\n", "\n");
-    e->setPlainText(plain);
+    pe->setPlainText(plain);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setText(t);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -1339,16 +1344,16 @@ ControlId QtToolkit::Focus() const {
   return kNoControl;
 }
 
-uint32_t QtToolkit::GetTextColour(ControlId id) const {
+Colour QtToolkit::GetTextColour(ControlId id) const {
   Control* c = At(id);
-  return c ? c->colour : 0;
+  return c ? c->colour : Colour();
 }
 
-void QtToolkit::SetTextColour(ControlId id, uint32_t bgr) {
+void QtToolkit::SetTextColour(ControlId id, Colour colour) {
   Control* c = At(id);
   if (!c || !c->widget) return;
-  c->colour = bgr;
-  SetColours(c->widget, bgr, kNoColour);
+  c->colour = colour;
+  SetColours(c->widget, colour, std::nullopt);
 }
 
 Rect QtToolkit::GetWindowRect(WindowId w) const {
@@ -1373,12 +1378,12 @@ std::pair<int, int> QtToolkit::GetClientSize(WindowId w) const {
   return {c->width(), c->height()};
 }
 
-void QtToolkit::SetBorderStyle(WindowId w, int style) {
+void QtToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
   Window& win = *windows_[w];
   win.border = style;
   Qt::WindowFlags f = Qt::Window;
-  if (style == 3 || style == 4) f = Qt::Tool;
-  if (style != 0) {
+  if (style == BorderStyle::kFixedTool) f = Qt::Tool;
+  if (style != BorderStyle::kNone) {
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint |
          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (win.def.minimise_box) f |= Qt::WindowMinimizeButtonHint;
@@ -1390,13 +1395,16 @@ void QtToolkit::SetBorderStyle(WindowId w, int style) {
   win.shell->setWindowFlags(f);
   // A window manager will not maximise a window pinned to one size, so a
   // fixed frame with a maximise box is left free to change its size.
-  win.fixed = (style == 2 || style == 4 || style == 6) && !win.def.maximise_box;
+  win.fixed = (style == BorderStyle::kFixed ||
+               style == BorderStyle::kFixedTool) &&
+              !win.def.maximise_box;
   if (win.fixed) win.shell->setFixedSize(win.shell->size());
   win.shell->Relayout();
   if (visible) win.shell->show();
 }
 
-int QtToolkit::MessageBox(const Text& text, int kind, const Text& title) {
+Answer QtToolkit::MessageBox(const Text& text, MessageKind kind,
+                             const Text& title) {
   QWidget* parent = nullptr;
   for (auto& w : windows_)
     if (w->alive && w->shell->isVisible()) parent = w->shell;
@@ -1406,19 +1414,20 @@ int QtToolkit::MessageBox(const Text& text, int kind, const Text& title) {
   t.replace("\r\n", "\n");
   box.setText(t);
   box.setTextFormat(Qt::PlainText);
-  if (kind == kMbYesNoQuestion) {
+  if (kind == MessageKind::kQuestion) {
     box.setIcon(QMessageBox::Question);
     QPushButton* yes =
         box.addButton(QString::fromUtf8("是"), QMessageBox::YesRole);
     box.addButton(QString::fromUtf8("否"), QMessageBox::NoRole);
     box.exec();
-    return box.clickedButton() == yes ? kIdYes : kIdNo;
+    return box.clickedButton() == yes ? Answer::kYes : Answer::kNo;
   }
-  box.setIcon(kind == kMbError ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box.setIcon(kind == MessageKind::kError ? QMessageBox::Critical
+                                          : QMessageBox::NoIcon);
   box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
   FitOnScreen(box);
   box.exec();
-  return kIdOk;
+  return Answer::kOk;
 }
 
 void QtToolkit::ProcessEvents() { QCoreApplication::processEvents(); }

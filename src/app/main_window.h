@@ -2,12 +2,14 @@
 // the OLL tiles, and the binding of every handler of the window.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 
 void ResolveMainControls(Program& p);
+// Resolves the 234 tile controls by name once, so that a tile is a lookup.
+void FillTileTables(Program& p);
 WindowHandlers BindMainWindow(Program& p);
 
 void OllRadioClick(Program& p);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/case_ref.h"
-#include "core/program.h"
+#include "program/program.h"
 
 namespace velquist {
 
@@ -18,8 +18,6 @@ std::string FormulaHintPath(const Program& p, CaseSet set);
 // valid UTF-8 and holds a multi-byte character, is taken as UTF-8 and
 // converted. Anything else is used as the GBK bytes it is.
 Text HintFileText(const Bytes& data);
-
-void FillTileTables(Program& p);
 void LoadCasePictures(Program& p, CaseSet set);
 void LoadFormulaHints(Program& p, CaseSet set);
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 
@@ -19,7 +19,7 @@ class MemoryToolkit : public Toolkit {
  public:
   struct Message {
     Text text;
-    int kind;
+    MessageKind kind;
     Text title;
   };
 
@@ -54,13 +54,14 @@ class MemoryToolkit : public Toolkit {
   void SetScrollPos(ControlId c, int pos) override;
   void SetFocus(ControlId c) override { focus_ = c; }
   ControlId Focus() const override { return focus_; }
-  uint32_t GetTextColour(ControlId c) const override { return At(c).colour; }
-  void SetTextColour(ControlId c, uint32_t v) override { At(c).colour = v; }
+  Colour GetTextColour(ControlId c) const override { return At(c).colour; }
+  void SetTextColour(ControlId c, Colour v) override { At(c).colour = v; }
   Rect GetWindowRect(WindowId w) const override { return windows_[w].outer; }
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
-  void SetBorderStyle(WindowId w, int style) override;
-  int MessageBox(const Text& text, int kind, const Text& title) override;
+  void SetBorderStyle(WindowId w, BorderStyle style) override;
+  Answer MessageBox(const Text& text, MessageKind kind,
+                    const Text& title) override;
   void ProcessEvents() override;
   void SetClipboardText(const Text& text) override { clipboard = text; }
   void ListAdd(ControlId c, const Text& item) override;
@@ -119,7 +120,7 @@ class MemoryToolkit : public Toolkit {
 
   uint32_t uptime = 0;
   Text clipboard;
-  std::deque<int> answers;        // message box answers, front first
+  std::deque<Answer> answers;     // message box answers, front first
   std::vector<Message> messages;  // every message box shown
   int process_events_calls = 0;
   // Run inside ProcessEvents, so a test can land an event mid-loop.
@@ -150,7 +151,7 @@ class MemoryToolkit : public Toolkit {
     int period = 0;
     Rect rect;
     int scroll = 0;
-    uint32_t colour = 0;
+    Colour colour;
     std::vector<Text> items;
     int selected = -1;
     bool down = false;  // pressed and not yet released
@@ -162,7 +163,7 @@ class MemoryToolkit : public Toolkit {
     WindowDef def;
     WindowHandlers handlers;
     Rect outer;
-    int border = 0;
+    BorderStyle border = BorderStyle::kNone;
     bool alive = true;
     WindowId owner = kNoWindow;
     std::map<std::string, ControlId> by_name;
@@ -171,7 +172,7 @@ class MemoryToolkit : public Toolkit {
   Control& At(ControlId c) { return controls_.at(c); }
   const Control& At(ControlId c) const { return controls_.at(c); }
   WindowId Create(const WindowDef& def, WindowHandlers handlers);
-  int Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
+  CharResult Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
   // The click of a user's press or release: state change, focus, handler.
   void UserClick(ControlId c, const InputEvent& in);
   // Frame extents of a border style: sides, caption (menu bar included).

@@ -1,10 +1,9 @@
-#include "core/case_catalogue.h"
+#include "program/case_catalogue.h"
 
 #include <QStringDecoder>
 #include <string_view>
 
 #include "core/files.h"
-#include "ui/control_names.h"
 
 namespace velquist {
 
@@ -51,19 +50,6 @@ Text HintFileText(const Bytes& data) {
   const Text text = BytesToText(bytes);
   if (marked || (HasMultiByte(text) && IsUtf8(text))) return Gbk(text);
   return text;
-}
-
-void FillTileTables(Program& p) {
-  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
-    const std::string set_name = SetName(set);
-    SetTiles& t = p.tiles[set];
-    for (int n = 1; n <= CaseCount(set); ++n) {
-      const std::string nn = set_name + CaseNumberText(n);
-      t.pictures[n] = p.tk.Find(p.main_window, names::kTilePicturePrefix + nn);
-      t.labels[n] = p.tk.Find(p.main_window, names::kTileLabelPrefix + nn);
-      t.checks[n] = p.tk.Find(p.main_window, names::kTileCheckPrefix + nn);
-    }
-  }
 }
 
 void LoadCasePictures(Program& p, CaseSet set) {

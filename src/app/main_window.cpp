@@ -1,12 +1,12 @@
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "results/csv_export.h"
 #include "results/results.h"
 #include "results/trend_window.h"
 #include "storage/save_load_windows.h"
-#include "ui/about_window.h"
 #include "training/practice_cycle.h"
+#include "ui/about_window.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -40,6 +40,19 @@ void ResolveMainControls(Program& p) {
   c.oll_scroll = find(n::kOllScroll);
 }
 
+void FillTileTables(Program& p) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    const std::string set_name = SetName(set);
+    SetTiles& t = p.tiles[set];
+    for (int n = 1; n <= CaseCount(set); ++n) {
+      const std::string nn = set_name + CaseNumberText(n);
+      t.pictures[n] = p.tk.Find(p.main_window, names::kTilePicturePrefix + nn);
+      t.labels[n] = p.tk.Find(p.main_window, names::kTileLabelPrefix + nn);
+      t.checks[n] = p.tk.Find(p.main_window, names::kTileCheckPrefix + nn);
+    }
+  }
+}
+
 void OllRadioClick(Program& p) {
   if (!p.tk.IsChecked(p.c.radio_oll)) return;
   p.tk.SetPage(p.c.pages, 0);
@@ -70,10 +83,7 @@ WindowHandlers BindMainWindow(Program& p) {
   h.destroying = [&p](WindowId) { MainWindowDestroying(p); };
   h.Bind(n::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
   h.Bind(n::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
-  h.Bind(n::kOllScroll, EventKind::kScroll, [&p](int pos) {
-    OllScrollChanged(p, pos);
-    return kCharPass;
-  });
+  h.BindScroll(n::kOllScroll, [&p](int pos) { OllScrollChanged(p, pos); });
   h.Bind(n::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
   h.Bind(n::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });

@@ -1,32 +1,18 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <cstdlib>
 
-#include "core/case_catalogue.h"
+#include "app/main_window.h"
 #include "core/data_dir.h"
+#include "program/case_catalogue.h"
+#include "program/program_actions.h"
 #include "storage/settings.h"
-#include "ui/main_window.h"
 #include "ui/main_window_def.h"
 
 namespace velquist {
 
-void ClientSizeFixup(Toolkit& tk, WindowId w, int border_style) {
-  tk.SetBorderStyle(w, border_style);
-  Rect r = tk.GetWindowRect(w);
-  r.width += r.width - tk.GetClientSize(w).first;
-  tk.SetWindowRect(w, r);
-  r = tk.GetWindowRect(w);
-  r.height += r.height - tk.GetClientSize(w).second;
-  tk.SetWindowRect(w, r);
-}
-
-void FatalAbort(Program& p, const Text& text, const Text& title) {
-  p.tk.MessageBox(text, kMbError, title);
-  p.tk.EndProgram();
-}
-
 void MainWindowCreated(Program& p) {
-  ClientSizeFixup(p.tk, p.main_window, 2);
+  ClientSizeFixup(p.tk, p.main_window, BorderStyle::kFixed);
   ResolveMainControls(p);
   FillTileTables(p);
   LoadCasePictures(p, CaseSet::kOll);

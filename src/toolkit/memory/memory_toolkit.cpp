@@ -1,4 +1,4 @@
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 #include <algorithm>
 #include <utility>
@@ -105,7 +105,14 @@ void MemoryToolkit::SetChecked(ControlId id, bool on) {
 }
 
 void MemoryToolkit::SetPage(ControlId c, int page) {
-  At(c).page = std::clamp(page, 0, 1);
+  // Clamped to the pages the container has, as a real one is.
+  int pages = 0;
+  for (ControlId o : ControlsOf(At(c).window))
+    if (At(o).def.kind == ControlKind::kPage &&
+        At(o).def.parent == At(c).def.name)
+      ++pages;
+  if (pages == 0) return;
+  At(c).page = std::clamp(page, 0, pages - 1);
 }
 
 void MemoryToolkit::SetTimerPeriod(ControlId c, int ms) {
@@ -125,14 +132,14 @@ void MemoryToolkit::Frame(WindowId w, int& side, int& top) const {
   side = 0;
   top = 0;
   switch (win.border) {
-    case 0:
+    case BorderStyle::kNone:
       break;
-    case 3:
-    case 4:
+    case BorderStyle::kFixedTool:
       side = 3;
       top = 17;
       break;
-    default:
+    case BorderStyle::kFixed:
+    case BorderStyle::kSizable:
       side = 4;
       top = 25;
   }
@@ -152,7 +159,7 @@ std::pair<int, int> MemoryToolkit::GetClientSize(WindowId w) const {
   return {std::max(0, r.width - 2 * side), std::max(0, r.height - top - side)};
 }
 
-void MemoryToolkit::SetBorderStyle(WindowId w, int style) {
+void MemoryToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
   windows_[w].border = style;
 }
 
@@ -165,14 +172,15 @@ void MemoryToolkit::ResizeClient(WindowId w, int width, int height) {
   SetWindowRect(w, r);
 }
 
-int MemoryToolkit::MessageBox(const Text& text, int kind, const Text& title) {
+Answer MemoryToolkit::MessageBox(const Text& text, MessageKind kind,
+                                 const Text& title) {
   messages.push_back({text, kind, title});
   if (!answers.empty()) {
-    const int answer = answers.front();
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  return kind == kMbYesNoQuestion ? kIdNo : kIdOk;
+  return kind == MessageKind::kQuestion ? Answer::kNo : Answer::kOk;
 }
 
 void MemoryToolkit::ProcessEvents() {
@@ -213,20 +221,20 @@ void MemoryToolkit::Choose(ControlId combo, int index) {
   Dispatch(combo, EventKind::kClick, index);
 }
 
-int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
+CharResult MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
                             const InputEvent& in) {
   const Control& c = At(id);
   Window& w = windows_[c.window];
-  if (!w.alive) return kCharPass;
+  if (!w.alive) return CharResult::Pass();
   auto it = w.handlers.on.find({c.def.name, kind});
-  if (it == w.handlers.on.end()) return kCharPass;
+  if (it == w.handlers.on.end()) return CharResult::Pass();
   // Copy: the handler may close the window and drop its table.
   auto handler = it->second;
   // Events handled inside this one (pending events run by a handler) bring
   // their own input; this one's comes back afterwards.
   const InputEvent outer = input_;
   input_ = in;
-  const int r = handler(arg);
+  const CharResult r = handler(arg);
   input_ = outer;
   return r;
 }
@@ -333,9 +341,9 @@ void MemoryToolkit::Type(ControlId edit, const std::string& chars) {
     if (c.def.digits_only && !(code >= '0' && code <= '9') && code != '-' &&
         code >= 32)
       continue;
-    const int r = Dispatch(edit, EventKind::kChar, code);
-    if (r == 0) continue;
-    if (r != kCharPass) code = r;
+    const CharResult r = Dispatch(edit, EventKind::kChar, code);
+    if (r.action == CharResult::Action::kDrop) continue;
+    if (r.action == CharResult::Action::kReplace) code = r.code;
     if (code == 8) {
       if (!At(edit).text.empty()) At(edit).text.pop_back();
     } else if (code >= 32) {

@@ -1,4 +1,4 @@
-#include "ui/input_time.h"
+#include "toolkit/input_time.h"
 
 namespace velquist {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/text.h"
-#include "ui/window_def.h"
+#include "toolkit/colour.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 
@@ -25,7 +26,7 @@ enum class SeriesStyle {
 struct ChartSeries {
   Text name;  // GBK, shown in the legend
   SeriesStyle style = SeriesStyle::kLine;
-  uint32_t colour = kBlack;        // 0x00BBGGRR
+  Colour colour = colours::kBlack;
   std::vector<ChartPoint> points;  // ascending x
 };
 

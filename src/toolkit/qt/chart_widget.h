@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "ui/chart.h"
+#include "toolkit/chart.h"
 
 namespace velquist {
 

@@ -11,7 +11,8 @@
 
 #include "core/case_ref.h"
 #include "core/text.h"
-#include "ui/toolkit.h"
+#include "program/attempt.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 
@@ -54,6 +55,27 @@ struct TileTables {
   SetTiles& operator[](CaseSet s) { return sets[static_cast<int>(s)]; }
 };
 
+// The 78 records of accepted times, OLL 1-57 then PLL 1-21, as the history
+// file lists them. Record(set, n) counts cases from 1, as the tiles do.
+class ScoreBook : public std::vector<Text> {
+ public:
+  Text& Record(CaseSet set, int n) { return (*this)[RecordIndex(set, n) - 1]; }
+  const Text& Record(CaseSet set, int n) const {
+    return (*this)[RecordIndex(set, n) - 1];
+  }
+};
+
+// The state of the random case draw.
+struct DrawState {
+  uint32_t seed_counter = 0;
+  uint32_t random_state = 0;
+};
+
+// The about window's title colour, which goes on across openings.
+struct AboutState {
+  int title_colour_step = 0;
+};
+
 struct Program {
   explicit Program(Toolkit& toolkit, std::string directory)
       : tk(toolkit), dir(std::move(directory)), data_dir(dir), case_dir(dir) {
@@ -79,27 +101,10 @@ struct Program {
   // Per set, line n - 1 is the hint of case n; may be shorter than the set.
   std::array<TextList, 2> formula_hints;
   Text missing_files;
-  // 78 records in RecordIndex order (index 0 is RecordIndex 1).
-  std::vector<Text> score_book;
-
-  // The running attempt.
-  uint32_t start_tick = 0;
-  // When the last stop was pressed, on the same counter.
-  uint32_t stop_tick = 0;
-  int32_t elapsed_ms = 0;
-  int32_t remaining_seconds = 0;
-  int32_t pending_result = 0;
-  // Whether the attempt under way has shown a case; a time that was never
-  // shown with a case must not be credited to one.
-  bool attempt_drew_case = false;
-  CaseRef current_case;
-
-  // Case drawing.
-  uint32_t seed_counter = 0;
-  uint32_t random_state = 0;
-
-  // About window.
-  int title_colour_step = 0;
+  ScoreBook score_book;
+  Attempt attempt;
+  DrawState draw;
+  AboutState about;
 
   // The trend window while it is open, and how it hears of a record that
   // changed: called whenever a case's tile has been refreshed.
@@ -108,9 +113,5 @@ struct Program {
 
   const Text& Hint(CaseSet set, int n) const;
 };
-
-// Paths: the program directory joined with a relative name whose parts are
-// separated by '/', converted to the platform's separator.
-std::string JoinPath(const std::string& dir, const std::string& relative);
 
 }  // namespace velquist

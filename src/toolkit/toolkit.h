@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "core/text.h"
-#include "ui/chart.h"
-#include "ui/window_def.h"
+#include "toolkit/chart.h"
+#include "toolkit/colour.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 
@@ -24,15 +25,15 @@ constexpr WindowId kNoWindow = -1;
 constexpr ControlId kNoControl = -1;
 
 enum class EventKind {
-  kClick,          // button, check box, radio, menu item, combo box pick
-  kTimer,          // periodic timer tick
-  kScroll,         // scroll bar position changed; arg = new position
-  kKeyUp,          // key released in an edit box; arg = key code (13 = Enter)
-  kChar,           // character typed into an edit box; arg = character code
+  kClick,   // button, check box, radio button, menu item, combo box pick
+  kTimer,   // periodic timer tick
+  kScroll,  // scroll bar position changed; arg = new position
+  kKeyUp,   // key released in an edit box; arg = key code (see Key)
+  kChar,    // character typed into an edit box; arg = character code
 };
 
-// Result of a kChar handler that lets the character through unchanged.
-constexpr int kCharPass = -1;
+// A released key: the named keys, or any other key's character code.
+enum class Key : int { kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27 };
 
 // The user's input behind the event being handled: which device, and the
 // platform's timestamp of the press (milliseconds, wrapping at 2^32) when it
@@ -44,13 +45,28 @@ struct InputEvent {
   uint32_t time = 0;
 };
 
-// Message box kinds and answers (the values the program tests for).
-constexpr int kMbOk = 0;
-constexpr int kMbError = 16;
-constexpr int kMbYesNoQuestion = 36;
-constexpr int kIdOk = 1;
-constexpr int kIdYes = 6;
-constexpr int kIdNo = 7;
+// What a kChar handler makes of the typed character.
+struct CharResult {
+  enum class Action { kPass, kDrop, kReplace };
+  Action action = Action::kPass;
+  int code = 0;  // kReplace: the character typed in its place
+
+  static CharResult Pass() { return {}; }
+  static CharResult Drop() { return {Action::kDrop, 0}; }
+  static CharResult Replace(int code) { return {Action::kReplace, code}; }
+};
+
+// The frames a window may have.
+enum class BorderStyle {
+  kNone,       // no frame at all
+  kFixed,      // a caption and a border; the size cannot change
+  kFixedTool,  // a tool window's thin caption; the size cannot change
+  kSizable,    // a caption and a border; the user may change the size
+};
+
+enum class MessageKind { kInformation, kError, kQuestion };
+// A question is answered yes or no, every other message with OK.
+enum class Answer { kOk, kYes, kNo };
 
 // The handlers of one window, bound by control name and event.
 struct WindowHandlers {
@@ -58,19 +74,42 @@ struct WindowHandlers {
   std::function<void(WindowId)> destroying;
   std::function<void(WindowId)> resized;
   // (control name, event) -> handler; the int is the event's argument and
-  // the result matters only for kChar (kCharPass, 0 to drop, or a new code).
-  std::map<std::pair<std::string, EventKind>, std::function<int(int)>> on;
+  // the result matters only for kChar.
+  std::map<std::pair<std::string, EventKind>, std::function<CharResult(int)>>
+      on;
 
-  void Bind(const std::string& control, EventKind kind,
-            std::function<int(int)> handler) {
-    on[{control, kind}] = std::move(handler);
-  }
+  // A click or a timer tick.
   void Bind(const std::string& control, EventKind kind,
             std::function<void()> handler) {
     on[{control, kind}] = [h = std::move(handler)](int) {
       h();
-      return kCharPass;
+      return CharResult::Pass();
     };
+  }
+  void BindScroll(const std::string& control,
+                  std::function<void(int position)> handler) {
+    on[{control, EventKind::kScroll}] = [h = std::move(handler)](int pos) {
+      h(pos);
+      return CharResult::Pass();
+    };
+  }
+  // A combo box's pick: the index of the item the user chose.
+  void BindPick(const std::string& control,
+                std::function<void(int index)> handler) {
+    on[{control, EventKind::kClick}] = [h = std::move(handler)](int index) {
+      h(index);
+      return CharResult::Pass();
+    };
+  }
+  void BindKeyUp(const std::string& control, std::function<void(Key)> handler) {
+    on[{control, EventKind::kKeyUp}] = [h = std::move(handler)](int key) {
+      h(static_cast<Key>(key));
+      return CharResult::Pass();
+    };
+  }
+  void BindChar(const std::string& control,
+                std::function<CharResult(int code)> handler) {
+    on[{control, EventKind::kChar}] = std::move(handler);
   }
 };
 
@@ -122,16 +161,17 @@ class Toolkit {
   virtual void SetScrollPos(ControlId c, int pos) = 0;
   virtual void SetFocus(ControlId c) = 0;
   virtual ControlId Focus() const = 0;
-  virtual uint32_t GetTextColour(ControlId c) const = 0;
-  virtual void SetTextColour(ControlId c, uint32_t bgr) = 0;
+  virtual Colour GetTextColour(ControlId c) const = 0;
+  virtual void SetTextColour(ControlId c, Colour colour) = 0;
 
   // Outer rectangle (frame included) and inner size of a window.
   virtual Rect GetWindowRect(WindowId w) const = 0;
   virtual void SetWindowRect(WindowId w, const Rect& r) = 0;
   virtual std::pair<int, int> GetClientSize(WindowId w) const = 0;
-  virtual void SetBorderStyle(WindowId w, int style) = 0;
+  virtual void SetBorderStyle(WindowId w, BorderStyle style) = 0;
 
-  virtual int MessageBox(const Text& text, int kind, const Text& title) = 0;
+  virtual Answer MessageBox(const Text& text, MessageKind kind,
+                            const Text& title) = 0;
   virtual void ProcessEvents() = 0;
   virtual void SetClipboardText(const Text& text) = 0;
 

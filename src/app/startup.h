@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 
@@ -17,12 +17,5 @@ bool LoadMainWindow(Program& p);
 
 void MainWindowCreated(Program& p);
 void MainWindowDestroying(Program& p);
-
-// Shows a fatal error and ends the program without storing the settings.
-void FatalAbort(Program& p, const Text& text, const Text& title);
-
-// Grows a window so that its client area keeps its designed size once the
-// frame of `border_style` is on.
-void ClientSizeFixup(Toolkit& tk, WindowId w, int border_style);
 
 }  // namespace velquist

@@ -1,4 +1,4 @@
-#include "core/program.h"
+#include "program/program.h"
 
 #include "core/files.h"
 
@@ -21,19 +21,6 @@ const Text& Program::Hint(CaseSet set, int n) const {
   const TextList& hints = formula_hints[static_cast<int>(set)];
   if (n < 1 || n > static_cast<int>(hints.size())) return kEmpty;
   return hints[n - 1];
-}
-
-std::string JoinPath(const std::string& dir, const std::string& relative) {
-  std::string out = dir;
-  const std::string sep = NativeSeparator();
-  out += sep;
-  for (char ch : relative) {
-    if (ch == '/')
-      out += sep;
-    else
-      out += ch;
-  }
-  return out;
 }
 
 }  // namespace velquist

@@ -1,4 +1,4 @@
-#include "storage/replace_file.h"
+#include "core/replace_file.h"
 
 #include <QFile>
 #include <QSaveFile>
