@@ -1,7 +1,10 @@
 // Velquist: a practice timer for the last layer of the 3x3 cube.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <string>
 
+#include "core/files.h"
 #include "core/startup.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/qt_toolkit.h"
@@ -11,7 +14,12 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   app.setWindowIcon(velquist::AppIcon());
   velquist::QtToolkit toolkit;
-  const QByteArray dir =
-      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toUtf8();
-  return velquist::ProgramEntry(toolkit, dir.toStdString());
+  // The executable's own path as bytes: a directory name that is not UTF-8
+  // (a Windows zip unpacked with GBK names) must still be found.
+  std::string dir = velquist::ExecutableDir();
+  if (dir.empty())
+    dir = QFile::encodeName(
+              QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+              .toStdString();
+  return velquist::ProgramEntry(toolkit, dir);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ struct TileTables {
 
 struct Program {
   explicit Program(Toolkit& toolkit, std::string directory)
-      : tk(toolkit), dir(std::move(directory)) {
+      : tk(toolkit), dir(std::move(directory)), data_dir(dir) {
     AllocateGlobals();
   }
 
@@ -63,8 +64,17 @@ struct Program {
   void AllocateGlobals();
 
   Toolkit& tk;
-  // The program's directory, a native path without a trailing separator.
+  // The program's directory, a native path without a trailing separator:
+  // the case pictures and hints.
   std::string dir;
+  // Where the user's files live (OP.ini, score files, the recovery copy);
+  // the program's directory unless set otherwise. Same form as `dir`.
+  std::string data_dir;
+  // Whether the recovery copy of the score book failed to be written this
+  // session (told once, and asked about at the close), and whether times are
+  // held that no file has.
+  bool recovery_failed = false;
+  bool unsaved_times = false;
 
   WindowId main_window = kNoWindow;
   MainControls c;
@@ -92,8 +102,16 @@ struct Program {
   // About window.
   int title_colour_step = 0;
 
+  // Runs after every change of the score book (accept, reset, load); the
+  // running program keeps its recovery copy there.
+  std::function<void(Program&)> score_book_changed;
+
   const Text& Hint(CaseSet set, int n) const;
 };
+
+inline void ScoreBookChanged(Program& p) {
+  if (p.score_book_changed) p.score_book_changed(p);
+}
 
 // Paths: the program directory joined with a relative name whose parts are
 // separated by '/', converted to the platform's separator.

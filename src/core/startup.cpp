@@ -1,6 +1,8 @@
 #include "core/startup.h"
 
 #include "core/case_catalogue.h"
+#include "storage/recovery_file.h"
+#include "storage/replace_file.h"
 #include "storage/settings.h"
 #include "ui/main_window.h"
 #include "ui/main_window_def.h"
@@ -23,6 +25,9 @@ void FatalAbort(Program& p, const Text& text, const Text& title) {
 }
 
 void MainWindowCreated(Program& p) {
+  p.score_book_changed = SaveRecovery;
+  // What an interrupted write left behind is of no use to anyone.
+  RemoveLeftoverTemporaryFiles(p.data_dir);
   ClientSizeFixup(p.tk, p.main_window, 2);
   ResolveMainControls(p);
   FillTileTables(p);
@@ -37,6 +42,7 @@ void MainWindowCreated(Program& p) {
   }
   LoadSettings(p);
   if (p.tk.Ending()) return;
+  LoadRecovery(p);
   p.tk.SetFocus(p.c.start);
   Rect area = p.tk.GetRect(p.c.oll_area);
   area.height = 1384;

@@ -35,10 +35,7 @@ bool HasTxtExtension(std::string_view name) {
          (ext[3] | 0x20) == 't';
 }
 
-std::string NameOf(const fs::path& path) {
-  const std::u8string name = path.filename().u8string();
-  return std::string(name.begin(), name.end());
-}
+std::string NameOf(const fs::path& path) { return path.filename().string(); }
 
 }  // namespace
 
@@ -88,11 +85,14 @@ Text HistoryFileName(const Text& typed) {
 std::string NativeHistoryName(const Text& file_name) {
   // Converted first: the second byte of a GBK character may be a "\".
   std::string native = GbkToUtf8(file_name);
-  for (char& ch : native) {
+  // A saved file is always a direct child of the data directory: no folder
+  // separator of either platform, no zero byte, no "." or "..".
+  if (native == "." || native == "..") return std::string();
+  for (char ch : native) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || std::string_view("<>:\"|?*").find(ch) != std::string::npos)
+    if (c < 0x20 ||
+        std::string_view("<>:\"|?*/\\").find(ch) != std::string::npos)
       return std::string();
-    if (ch == '\\') ch = '/';
   }
   return native;
 }
@@ -109,15 +109,18 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
     return;
   }
   const Text text = FormatHistoryText(p);
-  const std::string native = NativeHistoryName(HistoryFileName(typed));
+  const bool dots = typed == "." || typed == "..";
+  const std::string native =
+      dots ? std::string() : NativeHistoryName(HistoryFileName(typed));
   if (native.empty() ||
-      !ReplaceFile(JoinPath(p.dir, native), TextToBytes(text))) {
+      !ReplaceFile(JoinPath(p.data_dir, native), TextToBytes(text))) {
     p.tk.MessageBox(
         Gbk("保存失败！\r\n请检查您所输入的字符中是否有你的系统不支持的"
             "符号或改用别的文件名。"),
         kMbError, Gbk("信息"));
     return;
   }
+  p.unsaved_times = false;
   p.tk.MessageBox(Gbk("保存成功！"), kMbOk, Gbk("信息"));
   p.tk.CloseWindow(save_window);
 }
@@ -126,11 +129,13 @@ void ListHistoryFiles(Program& p, WindowId load_window,
                       std::vector<std::string>& native_names) {
   native_names.clear();
   std::error_code ec;
-  for (fs::directory_iterator it(NativePath(p.dir), ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(NativePath(p.data_dir), ec), end;
+       !ec && it != end; it.increment(ec)) {
     const std::string name = NameOf(it->path());
     std::error_code type_ec;
-    if (HasTxtExtension(name) && !it->is_directory(type_ec))
+    // Only regular files: not a folder, nor a link that leads elsewhere.
+    if (HasTxtExtension(name) && it->is_regular_file(type_ec) &&
+        !it->is_symlink(type_ec))
       native_names.push_back(name);
     p.tk.ProcessEvents();
   }
@@ -157,7 +162,8 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   Bytes data;
   // An unreadable or vanished file, or a folder put there since the list was
   // filled, gives no bytes and is rejected below.
-  if (!native.empty()) ReadWholeFile(JoinPath(p.dir, native), data);
+  if (!native.empty())
+    ReadWholeFile(JoinPath(p.data_dir, native), data, kScoreFileMax);
   const auto records = ParseHistoryText(data);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
@@ -165,6 +171,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
     return;
   }
   ReplaceScoreBook(p, *records);
+  ScoreBookChanged(p);
   p.tk.CloseWindow(load_window);
 }
 

@@ -51,7 +51,9 @@ bool ApplyExcludedList(Program& p, CaseSet set, const TextList& pieces) {
 
 }  // namespace
 
-std::string SettingsPath(const Program& p) { return JoinPath(p.dir, "OP.ini"); }
+std::string SettingsPath(const Program& p) {
+  return JoinPath(p.data_dir, "OP.ini");
+}
 
 Text SettingsErrorMessage() {
   return Gbk(

@@ -2,9 +2,10 @@
 
 #include "core/startup.h"
 #include "results/results.h"
+#include "storage/recovery_file.h"
 #include "storage/save_load_windows.h"
-#include "ui/about_window.h"
 #include "training/practice_cycle.h"
+#include "ui/about_window.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -66,6 +67,7 @@ WindowHandlers BindMainWindow(Program& p) {
     MainWindowCreated(p);
   };
   h.destroying = [&p](WindowId) { MainWindowDestroying(p); };
+  h.close_query = [&p](WindowId) { return MayCloseMainWindow(p); };
   h.Bind(n::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
   h.Bind(n::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
   h.Bind(n::kOllScroll, EventKind::kScroll, [&p](int pos) {

@@ -57,8 +57,14 @@ void MemoryToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
 
 void MemoryToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size()) ||
-      !windows_[w].alive)
+      !windows_[w].alive || windows_[w].closing)
     return;
+  windows_[w].closing = true;
+  if (!ending_ && windows_[w].handlers.close_query &&
+      !windows_[w].handlers.close_query(w)) {
+    windows_[w].closing = false;
+    return;
+  }
   if (!ending_ && windows_[w].handlers.destroying)
     windows_[w].handlers.destroying(w);
   windows_[w].alive = false;
@@ -181,7 +187,7 @@ Text MemoryToolkit::ListItem(ControlId c, int index) const {
 int MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   const Control& c = At(id);
   Window& w = windows_[c.window];
-  if (!w.alive) return kCharPass;
+  if (!w.alive || w.closing) return kCharPass;
   auto it = w.handlers.on.find({c.def.name, kind});
   if (it == w.handlers.on.end()) return kCharPass;
   // Copy: the handler may close the window and drop its table.

@@ -117,6 +117,7 @@ class MemoryToolkit : public Toolkit {
     Rect outer;
     int border = 0;
     bool alive = true;
+    bool closing = false;
     std::map<std::string, ControlId> by_name;
   };
 

@@ -404,6 +404,9 @@ struct QtToolkit::Window {
   WindowShell* shell = nullptr;
   int border = 0;
   bool alive = true;
+  // Set from the first close until the window is gone: a second close
+  // (a bouncing exit click) and the controls' events are ignored meanwhile.
+  bool closing = false;
   bool fixed = false;
   QEventLoop* modal_loop = nullptr;
   std::map<std::string, ControlId> by_name;
@@ -472,7 +475,7 @@ int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   Control* c = At(id);
   if (!c) return kCharPass;
   Window& w = *windows_[c->window];
-  if (!w.alive || ending_) return kCharPass;
+  if (!w.alive || w.closing || ending_) return kCharPass;
   auto it = w.handlers.on.find({c->def.name, kind});
   if (it == w.handlers.on.end()) return kCharPass;
   auto handler = it->second;
@@ -780,6 +783,10 @@ void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
 void QtToolkit::Destroy(WindowId id, bool run_handler) {
   Window& w = *windows_[id];
   if (!w.alive) return;
+  // The destroying handler lets events run; a close arriving then must not
+  // run it a second time.
+  if (w.closing && run_handler) return;
+  w.closing = true;
   if (run_handler && w.handlers.destroying) w.handlers.destroying(id);
   w.alive = false;
   for (auto& c : controls_)
@@ -792,6 +799,14 @@ void QtToolkit::Destroy(WindowId id, bool run_handler) {
 
 void QtToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size())) return;
+  Window& win = *windows_[w];
+  if (!win.alive || win.closing) return;
+  if (!ending_ && win.handlers.close_query) {
+    win.closing = true;
+    const bool go = win.handlers.close_query(w);
+    win.closing = false;
+    if (!go || !win.alive) return;
+  }
   // Owned windows go before their owner.
   for (WindowId o = static_cast<WindowId>(windows_.size()) - 1; o > w; --o)
     if (windows_[o]->alive &&
