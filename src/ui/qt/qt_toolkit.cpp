@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStringDecoder>
@@ -31,6 +33,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "ui/config.h"
@@ -189,15 +192,26 @@ class BigTextLabel : public QWidget {
     painter.fillRect(rect(), palette().window());
     int x = (this->width() - width) / 2;
     painter.setClipRegion(e->region());
+    const qreal top = GlyphTop();
     for (const QPixmap* pm : parts) {
-      const int h = pm->height() / dpr_;
-      painter.drawPixmap(x, (height() - h) / 2, *pm);
+      painter.drawPixmap(QPointF(x, top), *pm);
       x += pm->width() / dpr_;
     }
   }
 
  private:
   int Width(QChar ch) { return Glyph(ch).width() / dpr_; }
+  // Where the glyph pictures go so that the digits' ink, not the font's
+  // line box with its room for accents and descenders, is centred: the
+  // line box would put the digits low, on top of the row below.
+  qreal GlyphTop() const {
+    const QFontMetricsF fm(font());
+    const QRectF ink = fm.tightBoundingRect(QStringLiteral("0123456789"));
+    const qreal outline = std::max<qreal>(1.0, font().pixelSize() / 48.0);
+    const qreal baseline = (height() - ink.height()) / 2 - ink.top();
+    // Whole device pixels keep the cached glyphs sharp.
+    return std::round((baseline - fm.ascent() - outline) * dpr_) / dpr_;
+  }
   int Left(const QString& t) {
     int width = 0;
     for (QChar ch : t) width += Width(ch);
@@ -318,20 +332,36 @@ class LinkLabel : public QLabel {
   }
 
  protected:
-  void enterEvent(QEnterEvent*) override { Paint(hover_); }
-  void leaveEvent(QEvent*) override { Paint(visited ? visited_ : normal_); }
+  void enterEvent(QEnterEvent*) override {
+    hovered_ = true;
+    Paint(hover_);
+  }
+  void leaveEvent(QEvent*) override {
+    hovered_ = false;
+    Paint(visited ? visited_ : normal_);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return;
-    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(target_)))) {
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(target_))))
       visited = true;
-      Paint(visited_);
-    } else {
-      Paint(visited ? visited_ : normal_);
-    }
+    // The visited colour shows once the pointer has left.
+    Paint(hovered_ ? hover_ : visited ? visited_ : normal_);
   }
 
  private:
   std::string target_;
+  bool hovered_ = false;
+};
+
+// A multi-line edit box whose frame stays whole at any scale factor: at
+// 1.5 the text area, rounded outward to whole pixels, covered the right and
+// bottom lines of the frame. One pixel between them keeps the lines clear.
+class FramedTextEdit : public QPlainTextEdit {
+ public:
+  FramedTextEdit(const QString& text, QWidget* parent)
+      : QPlainTextEdit(text, parent) {
+    setViewportMargins(0, 0, 1, 1);
+  }
 };
 
 // A check box whose long caption wraps over the box.
@@ -353,6 +383,31 @@ class WrapCheckBox : public QWidget {
     if (e->button() == Qt::LeftButton && isEnabled()) box->click();
   }
 };
+
+// A message too long for the screen (every case file missing lists 80 paths)
+// keeps its whole text, but in a scrolling area, so the box and its button
+// stay on the screen.
+void FitOnScreen(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!label || !grid || !screen) return;
+  // Room for the caption, the button row and the frame below the text.
+  const int room = std::max(160, screen->availableGeometry().height() - 240);
+  if (label->sizeHint().height() <= room) return;
+  int row = 0, column = 0, rows = 1, columns = 1;
+  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+  grid->removeWidget(label);
+  auto* area = new QScrollArea(&box);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidgetResizable(true);
+  area->setWidget(label);
+  area->setFixedHeight(room);
+  area->setMinimumWidth(label->sizeHint().width() + 8 +
+                        area->verticalScrollBar()->sizeHint().width());
+  grid->addWidget(area, row, column, rows, columns);
+}
 
 }  // namespace
 
@@ -404,9 +459,6 @@ struct QtToolkit::Window {
   WindowShell* shell = nullptr;
   int border = 0;
   bool alive = true;
-  // Set from the first close until the window is gone: a second close
-  // (a bouncing exit click) and the controls' events are ignored meanwhile.
-  bool closing = false;
   bool fixed = false;
   QEventLoop* modal_loop = nullptr;
   std::map<std::string, ControlId> by_name;
@@ -475,7 +527,7 @@ int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   Control* c = At(id);
   if (!c) return kCharPass;
   Window& w = *windows_[c->window];
-  if (!w.alive || w.closing || ending_) return kCharPass;
+  if (!w.alive || ending_) return kCharPass;
   auto it = w.handlers.on.find({c->def.name, kind});
   if (it == w.handlers.on.end()) return kCharPass;
   auto handler = it->second;
@@ -531,7 +583,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     }
     case ControlKind::kEdit: {
       if (d.multi_line) {
-        auto* e = new QPlainTextEdit(caption, parent);
+        auto* e = new FramedTextEdit(caption, parent);
         e->setReadOnly(d.read_only);
         e->setLineWrapMode(d.word_wrap ? QPlainTextEdit::WidgetWidth
                                        : QPlainTextEdit::NoWrap);
@@ -632,6 +684,17 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     case ControlKind::kGroupBox: {
       auto* g = new QGroupBox(caption, parent);
       SetColours(g, d.text_colour, d.background);
+      // The layout puts the first button 16 pixels down, which is where the
+      // caption ends in our font: the frame's top line goes through the
+      // caption's middle, as on the system the layout was drawn for, and
+      // leaves the button clear of it.
+      const int half = QFontMetrics(QApplication::font()).height() / 2;
+      g->setStyleSheet(
+          QStringLiteral("QGroupBox { border: 1px solid #c4c4c4; "
+                         "border-radius: 2px; margin-top: %1px; } "
+                         "QGroupBox::title { subcontrol-origin: margin; "
+                         "left: 6px; padding: 0 2px; background: white; }")
+              .arg(half));
       w = g;
       break;
     }
@@ -783,10 +846,6 @@ void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
 void QtToolkit::Destroy(WindowId id, bool run_handler) {
   Window& w = *windows_[id];
   if (!w.alive) return;
-  // The destroying handler lets events run; a close arriving then must not
-  // run it a second time.
-  if (w.closing && run_handler) return;
-  w.closing = true;
   if (run_handler && w.handlers.destroying) w.handlers.destroying(id);
   w.alive = false;
   for (auto& c : controls_)
@@ -799,14 +858,6 @@ void QtToolkit::Destroy(WindowId id, bool run_handler) {
 
 void QtToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size())) return;
-  Window& win = *windows_[w];
-  if (!win.alive || win.closing) return;
-  if (!ending_ && win.handlers.close_query) {
-    win.closing = true;
-    const bool go = win.handlers.close_query(w);
-    win.closing = false;
-    if (!go || !win.alive) return;
-  }
   // Owned windows go before their owner.
   for (WindowId o = static_cast<WindowId>(windows_.size()) - 1; o > w; --o)
     if (windows_[o]->alive &&
@@ -1086,6 +1137,7 @@ int QtToolkit::MessageBox(const Text& text, int kind, const Text& title) {
   }
   box.setIcon(kind == kMbError ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
+  FitOnScreen(box);
   box.exec();
   return kIdOk;
 }
