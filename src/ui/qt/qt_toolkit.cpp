@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStringDecoder>
@@ -33,7 +31,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <set>
 
 #include "ui/config.h"
@@ -56,6 +53,11 @@ Text FromQString(const QString& s) {
 }
 
 namespace {
+
+// The most bytes of its text that a read-only multi-line box lays out.
+constexpr size_t kReadOnlyShownMax = 4096;
+// Where such a box keeps its whole text.
+constexpr char kFullTextProperty[] = "velquistFullText";
 
 QColor FromBgr(uint32_t bgr) {
   return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -182,35 +184,67 @@ class BigTextLabel : public QWidget {
     QWidget::changeEvent(e);
   }
   void paintEvent(QPaintEvent* e) override {
-    int width = 0;
-    std::vector<const QPixmap*> parts;
-    for (QChar ch : text_) {
-      parts.push_back(&Glyph(ch));
-      width += parts.back()->width() / dpr_;
-    }
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    int x = (this->width() - width) / 2;
+    int x = Left(text_);
     painter.setClipRegion(e->region());
-    const qreal top = GlyphTop();
-    for (const QPixmap* pm : parts) {
-      painter.drawPixmap(QPointF(x, top), *pm);
-      x += pm->width() / dpr_;
+    const QRect clip = e->region().boundingRect();
+    for (QChar ch : text_) {
+      const int w = Width(ch);
+      // A text far wider than the label draws only what can be seen.
+      if (x > clip.right()) break;
+      if (x + w >= clip.left()) {
+        if (IsTimeChar(ch)) {
+          const QPixmap& pm = Glyph(ch);
+          painter.drawPixmap(x, (height() - pm.height() / dpr_) / 2, pm);
+        } else {
+          const QSizeF size = GlyphSize(ch);
+          painter.save();
+          painter.translate(x,
+                            (height() - static_cast<int>(size.height())) / 2);
+          DrawChar(painter, ch);
+          painter.restore();
+        }
+      }
+      x += w;
     }
   }
 
  private:
-  int Width(QChar ch) { return Glyph(ch).width() / dpr_; }
-  // Where the glyph pictures go so that the digits' ink, not the font's
-  // line box with its room for accents and descenders, is centred: the
-  // line box would put the digits low, on top of the row below.
-  qreal GlyphTop() const {
+  // Only the characters of a time are kept as drawn glyphs; any other text
+  // (a hand-edited countdown value, a paste) is drawn as it comes, so the
+  // cache never holds more than these few.
+  static bool IsTimeChar(QChar ch) {
+    return QStringView(u"0123456789.-: ").contains(ch);
+  }
+  qreal Outline() const {
+    return std::max<qreal>(1.0, font().pixelSize() / 48.0);
+  }
+  QSizeF GlyphSize(QChar ch) const {
     const QFontMetricsF fm(font());
-    const QRectF ink = fm.tightBoundingRect(QStringLiteral("0123456789"));
-    const qreal outline = std::max<qreal>(1.0, font().pixelSize() / 48.0);
-    const qreal baseline = (height() - ink.height()) / 2 - ink.top();
-    // Whole device pixels keep the cached glyphs sharp.
-    return std::round((baseline - fm.ascent() - outline) * dpr_) / dpr_;
+    return QSizeF(fm.horizontalAdvance(ch) + 2 * Outline(),
+                  fm.height() + 2 * Outline());
+  }
+  // The character with its outline, its cell's top left at the origin.
+  void DrawChar(QPainter& p, QChar ch) {
+    const QFontMetricsF fm(font());
+    const qreal outline = Outline();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addText(outline, outline + fm.ascent(), font(), QString(ch));
+    const QColor colour = palette().color(QPalette::WindowText);
+    if (outlined_)
+      p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
+                    Qt::RoundJoin));
+    else
+      p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+  }
+  int Width(QChar ch) {
+    if (IsTimeChar(ch)) return Glyph(ch).width() / dpr_;
+    const qreal dpr = devicePixelRatioF();
+    return static_cast<int>(qRound(GlyphSize(ch).width() * dpr) / dpr);
   }
   int Left(const QString& t) {
     int width = 0;
@@ -235,25 +269,11 @@ class BigTextLabel : public QWidget {
     auto it = glyphs_.find(ch.unicode());
     if (it != glyphs_.end()) return it->second;
     dpr_ = devicePixelRatioF();
-    const QFontMetricsF fm(font());
-    const qreal outline = std::max<qreal>(1.0, font().pixelSize() / 48.0);
-    const QSizeF size(fm.horizontalAdvance(ch) + 2 * outline,
-                      fm.height() + 2 * outline);
-    QPixmap pm((size * dpr_).toSize());
+    QPixmap pm((GlyphSize(ch) * dpr_).toSize());
     pm.setDevicePixelRatio(dpr_);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addText(outline, outline + fm.ascent(), font(), QString(ch));
-    const QColor colour = palette().color(QPalette::WindowText);
-    if (outlined_)
-      p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
-                    Qt::RoundJoin));
-    else
-      p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(path);
+    DrawChar(p, ch);
     p.end();
     return glyphs_.emplace(ch.unicode(), std::move(pm)).first->second;
   }
@@ -332,36 +352,20 @@ class LinkLabel : public QLabel {
   }
 
  protected:
-  void enterEvent(QEnterEvent*) override {
-    hovered_ = true;
-    Paint(hover_);
-  }
-  void leaveEvent(QEvent*) override {
-    hovered_ = false;
-    Paint(visited ? visited_ : normal_);
-  }
+  void enterEvent(QEnterEvent*) override { Paint(hover_); }
+  void leaveEvent(QEvent*) override { Paint(visited ? visited_ : normal_); }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return;
-    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(target_))))
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(target_)))) {
       visited = true;
-    // The visited colour shows once the pointer has left.
-    Paint(hovered_ ? hover_ : visited ? visited_ : normal_);
+      Paint(visited_);
+    } else {
+      Paint(visited ? visited_ : normal_);
+    }
   }
 
  private:
   std::string target_;
-  bool hovered_ = false;
-};
-
-// A multi-line edit box whose frame stays whole at any scale factor: at
-// 1.5 the text area, rounded outward to whole pixels, covered the right and
-// bottom lines of the frame. One pixel between them keeps the lines clear.
-class FramedTextEdit : public QPlainTextEdit {
- public:
-  FramedTextEdit(const QString& text, QWidget* parent)
-      : QPlainTextEdit(text, parent) {
-    setViewportMargins(0, 0, 1, 1);
-  }
 };
 
 // A check box whose long caption wraps over the box.
@@ -383,31 +387,6 @@ class WrapCheckBox : public QWidget {
     if (e->button() == Qt::LeftButton && isEnabled()) box->click();
   }
 };
-
-// A message too long for the screen (every case file missing lists 80 paths)
-// keeps its whole text, but in a scrolling area, so the box and its button
-// stay on the screen.
-void FitOnScreen(QMessageBox& box) {
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!label || !grid || !screen) return;
-  // Room for the caption, the button row and the frame below the text.
-  const int room = std::max(160, screen->availableGeometry().height() - 240);
-  if (label->sizeHint().height() <= room) return;
-  int row = 0, column = 0, rows = 1, columns = 1;
-  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-  grid->removeWidget(label);
-  auto* area = new QScrollArea(&box);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setWidgetResizable(true);
-  area->setWidget(label);
-  area->setFixedHeight(room);
-  area->setMinimumWidth(label->sizeHint().width() + 8 +
-                        area->verticalScrollBar()->sizeHint().width());
-  grid->addWidget(area, row, column, rows, columns);
-}
 
 }  // namespace
 
@@ -459,6 +438,9 @@ struct QtToolkit::Window {
   WindowShell* shell = nullptr;
   int border = 0;
   bool alive = true;
+  // Set from the first close until the window is gone: a second close
+  // (a bouncing exit click) and the controls' events are ignored meanwhile.
+  bool closing = false;
   bool fixed = false;
   QEventLoop* modal_loop = nullptr;
   std::map<std::string, ControlId> by_name;
@@ -527,7 +509,7 @@ int QtToolkit::Dispatch(ControlId id, EventKind kind, int arg) {
   Control* c = At(id);
   if (!c) return kCharPass;
   Window& w = *windows_[c->window];
-  if (!w.alive || ending_) return kCharPass;
+  if (!w.alive || w.closing || ending_) return kCharPass;
   auto it = w.handlers.on.find({c->def.name, kind});
   if (it == w.handlers.on.end()) return kCharPass;
   auto handler = it->second;
@@ -583,7 +565,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     }
     case ControlKind::kEdit: {
       if (d.multi_line) {
-        auto* e = new FramedTextEdit(caption, parent);
+        auto* e = new QPlainTextEdit(caption, parent);
         e->setReadOnly(d.read_only);
         e->setLineWrapMode(d.word_wrap ? QPlainTextEdit::WidgetWidth
                                        : QPlainTextEdit::NoWrap);
@@ -684,17 +666,6 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     case ControlKind::kGroupBox: {
       auto* g = new QGroupBox(caption, parent);
       SetColours(g, d.text_colour, d.background);
-      // The layout puts the first button 16 pixels down, which is where the
-      // caption ends in our font: the frame's top line goes through the
-      // caption's middle, as on the system the layout was drawn for, and
-      // leaves the button clear of it.
-      const int half = QFontMetrics(QApplication::font()).height() / 2;
-      g->setStyleSheet(
-          QStringLiteral("QGroupBox { border: 1px solid #c4c4c4; "
-                         "border-radius: 2px; margin-top: %1px; } "
-                         "QGroupBox::title { subcontrol-origin: margin; "
-                         "left: 6px; padding: 0 2px; background: white; }")
-              .arg(half));
       w = g;
       break;
     }
@@ -846,6 +817,10 @@ void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
 void QtToolkit::Destroy(WindowId id, bool run_handler) {
   Window& w = *windows_[id];
   if (!w.alive) return;
+  // The destroying handler lets events run; a close arriving then must not
+  // run it a second time.
+  if (w.closing && run_handler) return;
+  w.closing = true;
   if (run_handler && w.handlers.destroying) w.handlers.destroying(id);
   w.alive = false;
   for (auto& c : controls_)
@@ -858,6 +833,14 @@ void QtToolkit::Destroy(WindowId id, bool run_handler) {
 
 void QtToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size())) return;
+  Window& win = *windows_[w];
+  if (!win.alive || win.closing) return;
+  if (!ending_ && win.handlers.close_query) {
+    win.closing = true;
+    const bool go = win.handlers.close_query(w);
+    win.closing = false;
+    if (!go || !win.alive) return;
+  }
   // Owned windows go before their owner.
   for (WindowId o = static_cast<WindowId>(windows_.size()) - 1; o > w; --o)
     if (windows_[o]->alive &&
@@ -908,6 +891,11 @@ Text QtToolkit::GetText(ControlId id) const {
   if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->text());
   if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQString(e->text());
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    const QVariant full = e->property(kFullTextProperty);
+    if (full.isValid()) {
+      const QByteArray bytes = full.toByteArray();
+      return Text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
     QString t = e->toPlainText();
     t.replace("\n", "\r\n");
     return FromQString(t);
@@ -924,6 +912,20 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
   Control* c = At(id);
   if (!c || !c->widget) return;
   QWidget* w = c->widget;
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w);
+      e && e->isReadOnly() && text.size() > kReadOnlyShownMax) {
+    // Laying out a line without spaces takes time that grows with the square
+    // of its length; no one reads past the first few thousand characters of
+    // a hint, so only those are shown, and the text itself is kept whole.
+    QString shown = ToQString(text.substr(0, kReadOnlyShownMax));
+    if (shown.endsWith(QChar::ReplacementCharacter)) shown.chop(1);  // cut pair
+    shown.replace("\r\n", "\n");
+    e->setPlainText(shown);
+    e->setProperty(
+        kFullTextProperty,
+        QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return;
+  }
   const QString t = ToQString(text);
   if (auto* big = dynamic_cast<BigTextLabel*>(w)) {
     big->SetText(t);
@@ -933,6 +935,7 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
     e->setText(t);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     QString plain = t;
+    e->setProperty(kFullTextProperty, QVariant());
     plain.replace("\r\n", "\n");
     e->setPlainText(plain);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -1137,7 +1140,6 @@ int QtToolkit::MessageBox(const Text& text, int kind, const Text& title) {
   }
   box.setIcon(kind == kMbError ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
-  FitOnScreen(box);
   box.exec();
   return kIdOk;
 }
