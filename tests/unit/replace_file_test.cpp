@@ -1,7 +1,9 @@
 #include "storage/replace_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -91,6 +93,31 @@ TEST(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   }
   EXPECT_EQ(ReadFile(file), "old content");
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(ReplaceFileTest, AKillAtAnyMomentLeavesOneWholeVersion) {
+  // A child rewrites a 2 MB file in a loop, alternating two contents, and is
+  // killed with SIGKILL at a random moment: the file is always one of the
+  // two whole, and the start-up clean-up removes the temporary file it left.
+  TempDir dir;
+  const fs::path file = dir.path() / "book.txt";
+  const std::string a(2 << 20, 'a'), b(2 << 20, 'b');
+  ASSERT_TRUE(ReplaceFile(file.string(), a));
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) ReplaceFile(file.string(), i % 2 ? a : b);
+    }
+    ::usleep(2000 + 3000 * round);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string now = ReadFile(file);
+    EXPECT_TRUE(now == a || now == b) << "round " << round;
+    RemoveLeftoverTemporaryFiles(dir.str());
+    EXPECT_EQ(EntriesIn(dir.path()), 1u) << "round " << round;
+  }
 }
 
 TEST(ReplaceFileTest, OnlyOurTemporaryNamesAreRemoved) {
