@@ -1100,7 +1100,9 @@ std::pair<int, int> QtToolkit::GetClientSize(WindowId w) const {
 void QtToolkit::SetBorderStyle(WindowId w, int style) {
   Window& win = *windows_[w];
   win.border = style;
-  Qt::WindowFlags f = Qt::Window;
+  // An owned window is a dialog, so the window system keeps it above its
+  // owner (a plain window would carry no transient-for hint).
+  Qt::WindowFlags f = win.shell->parentWidget() ? Qt::Dialog : Qt::Window;
   if (style == 3 || style == 4) f = Qt::Tool;
   if (style != 0) {
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint |
