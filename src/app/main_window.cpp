@@ -4,6 +4,7 @@
 #include "results/csv_export.h"
 #include "results/results.h"
 #include "results/trend_window.h"
+#include "storage/recovery_file.h"
 #include "storage/save_load_windows.h"
 #include "training/practice_cycle.h"
 #include "ui/about_window.h"
@@ -81,6 +82,7 @@ WindowHandlers BindMainWindow(Program& p) {
     MainWindowCreated(p);
   };
   h.destroying = [&p](WindowId) { MainWindowDestroying(p); };
+  h.close_query = [&p](WindowId) { return MayCloseMainWindow(p); };
   h.Bind(n::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
   h.Bind(n::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
   h.BindScroll(n::kOllScroll, [&p](int pos) { OllScrollChanged(p, pos); });

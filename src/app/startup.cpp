@@ -4,14 +4,19 @@
 
 #include "app/main_window.h"
 #include "core/data_dir.h"
+#include "core/replace_file.h"
 #include "program/case_catalogue.h"
 #include "program/program_actions.h"
+#include "storage/recovery_file.h"
 #include "storage/settings.h"
 #include "ui/main_window_def.h"
 
 namespace velquist {
 
 void MainWindowCreated(Program& p) {
+  p.score_book_changed = SaveRecovery;
+  // What an interrupted write left behind is of no use to anyone.
+  RemoveLeftoverTemporaryFiles(p.data_dir);
   ClientSizeFixup(p.tk, p.main_window, BorderStyle::kFixed);
   ResolveMainControls(p);
   FillTileTables(p);
@@ -26,6 +31,7 @@ void MainWindowCreated(Program& p) {
   }
   LoadSettings(p);
   if (p.tk.Ending()) return;
+  LoadRecovery(p);
   p.tk.SetFocus(p.c.start);
   Rect area = p.tk.GetRect(p.c.oll_area);
   area.height = 1384;

@@ -7,10 +7,19 @@
 
 namespace velquist {
 
-// Writes `data` as the whole new content of the file at `path` (UTF-8 native
-// path): the bytes go to a temporary file beside it, which replaces the old
-// file only once every byte is written and flushed to disk. On failure the old
-// file (if any) stays as it was and no temporary file is left behind.
+// Writes `data` as the whole new content of the file at `path` (native path):
+// the bytes go to a temporary file beside it, which is flushed to disk and
+// then renamed over the directory entry, so a crash or a power cut leaves
+// either the old or the new file whole. The entry itself is replaced: a
+// symbolic link there becomes the new regular file, its target is never
+// written. A file that its owner made read-only is not replaced, even by a
+// user whose rights would allow it. On failure the old file stays as it was
+// and no temporary file is left behind.
 bool ReplaceFile(const std::string& path, const Bytes& data);
+
+// Whether a directory entry name is one of our temporary files.
+bool IsTemporaryFileName(const std::string& name);
+// Removes the temporary files that an interrupted write left in `dir`.
+void RemoveLeftoverTemporaryFiles(const std::string& dir);
 
 }  // namespace velquist

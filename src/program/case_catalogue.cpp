@@ -57,7 +57,8 @@ void LoadCasePictures(Program& p, CaseSet set) {
     const std::string path = CasePicturePath(p, set, n);
     if (!FileExists(path)) p.missing_files += "\r\n" + Gbk(path);
     Bytes data;
-    ReadWholeFile(path, data);
+    // An oversized picture is shown empty, like one that cannot be read.
+    ReadWholeFile(path, data, kCaseFileMax);
     p.tk.SetPicture(p.tiles[set].pictures[n], data);
   }
 }
@@ -69,7 +70,7 @@ void LoadFormulaHints(Program& p, CaseSet set) {
     return;
   }
   Bytes data;
-  ReadWholeFile(path, data);
+  ReadWholeFile(path, data, kCaseFileMax);
   p.formula_hints[static_cast<int>(set)] =
       SplitText(HintFileText(data), "\r\n", CaseCount(set));
 }

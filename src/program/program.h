@@ -86,7 +86,8 @@ struct Program {
   void AllocateGlobals();
 
   Toolkit& tk;
-  // The program's directory, a native path without a trailing separator.
+  // The program's directory, a native path without a trailing separator:
+  // the case pictures and hints.
   std::string dir;
   // Where the settings and score files live: the program directory, or the
   // user's data directory when the program cannot keep them beside itself.
@@ -94,6 +95,11 @@ struct Program {
   // Where OLL/ and PLL/ were found: the program directory or an installed
   // share directory. Hint files in data_dir take precedence over these.
   std::string case_dir;
+  // Whether the recovery copy of the score book failed to be written this
+  // session (told once, and asked about at the close), and whether times are
+  // held that no file has.
+  bool recovery_failed = false;
+  bool unsaved_times = false;
 
   WindowId main_window = kNoWindow;
   MainControls c;
@@ -111,7 +117,15 @@ struct Program {
   WindowId trend_window = kNoWindow;
   std::function<void(CaseSet, int)> record_refreshed;
 
+  // Runs after every change of the score book (accept, reset, load); the
+  // running program keeps its recovery copy there.
+  std::function<void(Program&)> score_book_changed;
+
   const Text& Hint(CaseSet set, int n) const;
 };
+
+inline void ScoreBookChanged(Program& p) {
+  if (p.score_book_changed) p.score_book_changed(p);
+}
 
 }  // namespace velquist

@@ -46,6 +46,7 @@ void AcceptResult(Program& p) {
       record += IntToText(result);
     }
     RefreshTile(p, c.set, c.number);
+    if (result != 0) ScoreBookChanged(p);
   }
   p.tk.SetPicture(p.c.case_picture, Bytes());
   p.tk.SetText(p.c.time_label, "0.00");

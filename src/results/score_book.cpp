@@ -111,6 +111,7 @@ void ResetScores(Program& p) {
     return;
   for (Text& record : p.score_book) Text().swap(record);  // frees the text
   RefreshAllTiles(p);
+  ScoreBookChanged(p);
 }
 
 }  // namespace velquist

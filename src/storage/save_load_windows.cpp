@@ -35,10 +35,7 @@ bool HasTxtExtension(std::string_view name) {
          (ext[3] | 0x20) == 't';
 }
 
-std::string NameOf(const fs::path& path) {
-  const std::u8string name = path.filename().u8string();
-  return std::string(name.begin(), name.end());
-}
+std::string NameOf(const fs::path& path) { return path.filename().string(); }
 
 }  // namespace
 
@@ -88,11 +85,14 @@ Text HistoryFileName(const Text& typed) {
 std::string NativeHistoryName(const Text& file_name) {
   // Converted first: the second byte of a GBK character may be a "\".
   std::string native = GbkToUtf8(file_name);
-  for (char& ch : native) {
+  // A saved file is always a direct child of the data directory: no folder
+  // separator of either platform, no zero byte, no "." or "..".
+  if (native == "." || native == "..") return std::string();
+  for (char ch : native) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || std::string_view("<>:\"|?*").find(ch) != std::string::npos)
+    if (c < 0x20 ||
+        std::string_view("<>:\"|?*/\\").find(ch) != std::string::npos)
       return std::string();
-    if (ch == '\\') ch = '/';
   }
   return native;
 }
@@ -110,7 +110,9 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
     return;
   }
   const Text text = FormatHistoryText(p);
-  const std::string native = NativeHistoryName(HistoryFileName(typed));
+  const bool dots = typed == "." || typed == "..";
+  const std::string native =
+      dots ? std::string() : NativeHistoryName(HistoryFileName(typed));
   if (native.empty() ||
       !ReplaceFile(JoinPath(p.data_dir, native), TextToBytes(text))) {
     p.tk.MessageBox(
@@ -119,6 +121,7 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
         MessageKind::kError, Gbk("信息"));
     return;
   }
+  p.unsaved_times = false;
   p.tk.MessageBox(Gbk("保存成功！"), MessageKind::kInformation, Gbk("信息"));
   p.tk.CloseWindow(save_window);
 }
@@ -131,7 +134,9 @@ void ListHistoryFiles(Program& p, WindowId load_window,
        !ec && it != end; it.increment(ec)) {
     const std::string name = NameOf(it->path());
     std::error_code type_ec;
-    if (HasTxtExtension(name) && !it->is_directory(type_ec))
+    // Only regular files: not a folder, nor a link that leads elsewhere.
+    if (HasTxtExtension(name) && it->is_regular_file(type_ec) &&
+        !it->is_symlink(type_ec))
       native_names.push_back(name);
     p.tk.ProcessEvents();
   }
@@ -158,7 +163,8 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   Bytes data;
   // An unreadable or vanished file, or a folder put there since the list was
   // filled, gives no bytes and is rejected below.
-  if (!native.empty()) ReadWholeFile(JoinPath(p.data_dir, native), data);
+  if (!native.empty())
+    ReadWholeFile(JoinPath(p.data_dir, native), data, kScoreFileMax);
   const auto records = ParseHistoryText(data);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
@@ -166,6 +172,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
     return;
   }
   ReplaceScoreBook(p, *records);
+  ScoreBookChanged(p);
   p.tk.CloseWindow(load_window);
 }
 

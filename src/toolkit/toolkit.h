@@ -72,6 +72,9 @@ enum class Answer { kOk, kYes, kNo };
 struct WindowHandlers {
   std::function<void(WindowId)> created;
   std::function<void(WindowId)> destroying;
+  // Asked before a close of the window begins (not at the program's fatal
+  // end); false keeps the window open.
+  std::function<bool(WindowId)> close_query;
   std::function<void(WindowId)> resized;
   // (control name, event) -> handler; the int is the event's argument and
   // the result matters only for kChar.
@@ -130,8 +133,10 @@ class Toolkit {
                               WindowId owner) = 0;
   // Brings an open window to the front with the keyboard.
   virtual void ActivateWindow(WindowId window) = 0;
-  // Runs the destroying handler, then takes the window down. Closing the
-  // main window ends the message loop.
+  // Asks the close query, then runs the destroying handler and takes the
+  // window down. Closing the main window ends the message loop. A close that
+  // arrives while the window is already closing is ignored, and no handler
+  // of a closing window runs for its controls' events.
   virtual void CloseWindow(WindowId window) = 0;
   // Runs the message loop until the main window is gone; returns the exit
   // code.

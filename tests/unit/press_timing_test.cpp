@@ -187,6 +187,8 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
     Start();
     tk_.SetChecked(p().c.radio_oll, true);
     SetSeconds("0", "0");
+    // Earlier rows' accepted times come back from the recovery copy.
+    const std::vector<Text> book_before = p().score_book;
     StartTimingAt(1000);
     tk_.uptime = 3000;
     tk_.MousePress(p().c.start, 3000);
@@ -206,7 +208,7 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
     const bool idle = tk_.IsEnabled(p().c.start);
     EXPECT_EQ(idle, r.acts);
     if (r.button == names::kAccept) {
-      EXPECT_EQ(Recorded(), r.acts ? 1 : 0);
+      EXPECT_EQ(p().score_book != book_before, r.acts);
     }
     if (!r.acts) {
       // Ignored, not lost: the next key press after the guard works.

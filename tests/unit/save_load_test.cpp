@@ -187,13 +187,29 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
   fs::create_directories(dir_.path() / "sub");
   fs::create_directories(dir_.path() / "taken.txt");
   struct Case {
-    const char* typed;
+    std::string typed;
     bool saved;
   };
+  const std::string abs = (dir_.path() / "abs").string();
   const Case cases[] = {
-      {"sub\\in", true}, {"sub/in2", true},    {"nodir\\x", false},
-      {"a?b", false},    {"a*b", false},       {"c:x", false},
-      {"taken", false},  {"taken.txt", false},
+      // Nothing outside the directory and nothing into a folder of it.
+      {"sub\\in", false},
+      {"sub/in2", false},
+      {"nodir\\x", false},
+      {"../x", false},
+      {"..\\x", false},
+      {"../../../../x", false},
+      {abs, false},
+      {".", false},
+      {"..", false},
+      {"OLL\\OLL", false},
+      {std::string("a\0b", 3), false},
+      {"a?b", false},
+      {"a*b", false},
+      {"c:x", false},
+      {"taken", false},
+      {"taken.txt", false},
+      {"...", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -213,10 +229,13 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
       EXPECT_EQ(name_after, c.typed);
     }
   }
-  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "sub" / "in.txt"));
-  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "sub" / "in2.txt"));
+  EXPECT_TRUE(fs::is_empty(dir_.path() / "sub"));
   EXPECT_TRUE(fs::is_directory(dir_.path() / "taken.txt"));
   EXPECT_FALSE(fs::exists(dir_.path() / "nodir"));
+  EXPECT_FALSE(fs::exists(dir_.path().parent_path() / "x.txt"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "abs.txt"));
+  // Only the name that is a plain file name was written, beside OLL/PLL.
+  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "....txt"));
 }
 
 TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
@@ -306,7 +325,7 @@ TEST_F(SaveLoadTest, LoadMessagesLeaveTheBookAndTheWindow) {
 
 TEST_F(SaveLoadTest, EmptyDirectoryListsNothing) {
   testing::TempDir empty;
-  p().dir = empty.str();
+  p().data_dir = empty.str();
   WithLoadWindow([&](WindowId w) {
     EXPECT_TRUE(ListOf(w).empty());
     tk_.Click(tk_.Find(w, n::kLoadOk));

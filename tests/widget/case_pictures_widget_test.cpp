@@ -30,7 +30,8 @@ TEST(CasePicturesTest, EveryPictureDecodesAtFullSizeAndEveryCaseHasAHint) {
       EXPECT_EQ(image.size(), QSize(168, 168));
     }
     Bytes hints;
-    ASSERT_TRUE(ReadWholeFile((app / name / (name + ".txt")).string(), hints));
+    ASSERT_TRUE(ReadWholeFile((app / name / (name + ".txt")).string(), hints,
+                              kCaseFileMax));
     const TextList lines = SplitText(BytesToText(hints), "\r\n");
     ASSERT_EQ(static_cast<int>(lines.size()), CaseCount(set));
     for (const Text& line : lines) EXPECT_FALSE(line.empty());

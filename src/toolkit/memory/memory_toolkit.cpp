@@ -66,8 +66,14 @@ WindowId MemoryToolkit::OpenWindow(const WindowDef& def,
 
 void MemoryToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size()) ||
-      !windows_[w].alive)
+      !windows_[w].alive || windows_[w].closing)
     return;
+  windows_[w].closing = true;
+  if (!ending_ && windows_[w].handlers.close_query &&
+      !windows_[w].handlers.close_query(w)) {
+    windows_[w].closing = false;
+    return;
+  }
   // Owned windows go before their owner.
   for (WindowId o = static_cast<WindowId>(windows_.size()) - 1; o > w; --o)
     if (windows_[o].owner == w) CloseWindow(o);
@@ -225,7 +231,7 @@ CharResult MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
                             const InputEvent& in) {
   const Control& c = At(id);
   Window& w = windows_[c.window];
-  if (!w.alive) return CharResult::Pass();
+  if (!w.alive || w.closing) return CharResult::Pass();
   auto it = w.handlers.on.find({c.def.name, kind});
   if (it == w.handlers.on.end()) return CharResult::Pass();
   // Copy: the handler may close the window and drop its table.

@@ -166,6 +166,7 @@ class MemoryToolkit : public Toolkit {
     BorderStyle border = BorderStyle::kNone;
     bool alive = true;
     WindowId owner = kNoWindow;
+    bool closing = false;
     std::map<std::string, ControlId> by_name;
   };
 

@@ -34,8 +34,8 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ChartWidget::SetData(const ChartData& data) {
-  data_ = data;
+void ChartWidget::SetData(const ChartData& chart) {
+  data_ = chart;
   update();
 }
 

@@ -68,6 +68,11 @@ Text FromQString(const QString& s) {
 
 namespace {
 
+// The most bytes of its text that a read-only multi-line box lays out.
+constexpr size_t kReadOnlyShownMax = 4096;
+// Where such a box keeps its whole text.
+constexpr char kFullTextProperty[] = "velquistFullText";
+
 QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
 
 // No background: the widget keeps the one it has.
@@ -193,35 +198,77 @@ class BigTextLabel : public QWidget {
     QWidget::changeEvent(e);
   }
   void paintEvent(QPaintEvent* e) override {
-    int width = 0;
-    std::vector<const QPixmap*> parts;
-    for (QChar ch : text_) {
-      parts.push_back(&Glyph(ch));
-      width += parts.back()->width() / dpr_;
-    }
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    int x = (this->width() - width) / 2;
+    int x = Left(text_);
     painter.setClipRegion(e->region());
+    const QRect clip = e->region().boundingRect();
     const qreal top = GlyphTop();
-    for (const QPixmap* pm : parts) {
-      painter.drawPixmap(QPointF(x, top), *pm);
-      x += pm->width() / dpr_;
+    for (QChar ch : text_) {
+      const int w = Width(ch);
+      // A text far wider than the label draws only what can be seen.
+      if (x > clip.right()) break;
+      if (x + w >= clip.left()) {
+        if (IsTimeChar(ch)) {
+          const QPixmap& pm = Glyph(ch);
+          painter.drawPixmap(QPointF(x, top), pm);
+        } else {
+          painter.save();
+          painter.translate(x, top);
+          DrawChar(painter, ch);
+          painter.restore();
+        }
+      }
+      x += w;
     }
   }
 
  private:
-  int Width(QChar ch) { return Glyph(ch).width() / dpr_; }
-  // Where the glyph pictures go so that the digits' ink, not the font's
-  // line box with its room for accents and descenders, is centred: the
-  // line box would put the digits low, on top of the row below.
+  // Only the characters of a time are kept as drawn glyphs; any other text
+  // (a hand-edited countdown value, a paste) is drawn as it comes, so the
+  // cache never holds more than these few.
+  static bool IsTimeChar(QChar ch) {
+    return QStringView(u"0123456789.-: ").contains(ch);
+  }
+  qreal Outline() const {
+    return std::max<qreal>(1.0, font().pixelSize() / 48.0);
+  }
+  QSizeF GlyphSize(QChar ch) const {
+    const QFontMetricsF fm(font());
+    return QSizeF(fm.horizontalAdvance(ch) + 2 * Outline(),
+                  fm.height() + 2 * Outline());
+  }
+  // The character with its outline, its cell's top left at the origin.
+  void DrawChar(QPainter& p, QChar ch) {
+    const QFontMetricsF fm(font());
+    const qreal outline = Outline();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addText(outline, outline + fm.ascent(), font(), QString(ch));
+    const QColor colour = palette().color(QPalette::WindowText);
+    if (outlined_)
+      p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
+                    Qt::RoundJoin));
+    else
+      p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+  }
+  int Width(QChar ch) {
+    if (IsTimeChar(ch)) return Glyph(ch).width() / dpr_;
+    const qreal dpr = devicePixelRatioF();
+    return static_cast<int>(qRound(GlyphSize(ch).width() * dpr) / dpr);
+  }
+  // Where the glyphs go so that the digits' ink, not the font's line box
+  // with its room for accents and descenders, is centred: the line box
+  // would put the digits low, on top of the row below.
   qreal GlyphTop() const {
     const QFontMetricsF fm(font());
     const QRectF ink = fm.tightBoundingRect(QStringLiteral("0123456789"));
-    const qreal outline = std::max<qreal>(1.0, font().pixelSize() / 48.0);
     const qreal baseline = (height() - ink.height()) / 2 - ink.top();
+    const qreal dpr = devicePixelRatioF();
     // Whole device pixels keep the cached glyphs sharp.
-    return std::round((baseline - fm.ascent() - outline) * dpr_) / dpr_;
+    return std::round((baseline - fm.ascent() - Outline()) * dpr) / dpr;
   }
   int Left(const QString& t) {
     int width = 0;
@@ -246,25 +293,11 @@ class BigTextLabel : public QWidget {
     auto it = glyphs_.find(ch.unicode());
     if (it != glyphs_.end()) return it->second;
     dpr_ = devicePixelRatioF();
-    const QFontMetricsF fm(font());
-    const qreal outline = std::max<qreal>(1.0, font().pixelSize() / 48.0);
-    const QSizeF size(fm.horizontalAdvance(ch) + 2 * outline,
-                      fm.height() + 2 * outline);
-    QPixmap pm((size * dpr_).toSize());
+    QPixmap pm((GlyphSize(ch) * dpr_).toSize());
     pm.setDevicePixelRatio(dpr_);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addText(outline, outline + fm.ascent(), font(), QString(ch));
-    const QColor colour = palette().color(QPalette::WindowText);
-    if (outlined_)
-      p.setPen(QPen(colour.darker(250), outline, Qt::SolidLine, Qt::RoundCap,
-                    Qt::RoundJoin));
-    else
-      p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(path);
+    DrawChar(p, ch);
     p.end();
     return glyphs_.emplace(ch.unicode(), std::move(pm)).first->second;
   }
@@ -691,6 +724,9 @@ struct QtToolkit::Window {
   WindowShell* shell = nullptr;
   BorderStyle border = BorderStyle::kNone;
   bool alive = true;
+  // Set from the first close until the window is gone: a second close
+  // (a bouncing exit click) and the controls' events are ignored meanwhile.
+  bool closing = false;
   bool fixed = false;
   QEventLoop* modal_loop = nullptr;
   std::map<std::string, ControlId> by_name;
@@ -762,7 +798,7 @@ CharResult QtToolkit::Dispatch(ControlId id, EventKind kind, int arg,
   Control* c = At(id);
   if (!c) return CharResult::Pass();
   Window& w = *windows_[c->window];
-  if (!w.alive || ending_) return CharResult::Pass();
+  if (!w.alive || w.closing || ending_) return CharResult::Pass();
   auto it = w.handlers.on.find({c->def.name, kind});
   if (it == w.handlers.on.end()) return CharResult::Pass();
   auto handler = it->second;
@@ -1126,6 +1162,10 @@ void QtToolkit::ActivateWindow(WindowId id) {
 void QtToolkit::Destroy(WindowId id, bool run_handler) {
   Window& w = *windows_[id];
   if (!w.alive) return;
+  // The destroying handler lets events run; a close arriving then must not
+  // run it a second time.
+  if (w.closing && run_handler) return;
+  w.closing = true;
   if (run_handler && w.handlers.destroying) w.handlers.destroying(id);
   w.alive = false;
   for (auto& c : controls_) {
@@ -1141,6 +1181,14 @@ void QtToolkit::Destroy(WindowId id, bool run_handler) {
 
 void QtToolkit::CloseWindow(WindowId w) {
   if (w < 0 || w >= static_cast<WindowId>(windows_.size())) return;
+  Window& win = *windows_[w];
+  if (!win.alive || win.closing) return;
+  if (!ending_ && win.handlers.close_query) {
+    win.closing = true;
+    const bool go = win.handlers.close_query(w);
+    win.closing = false;
+    if (!go || !win.alive) return;
+  }
   // Owned windows go before their owner.
   for (WindowId o = static_cast<WindowId>(windows_.size()) - 1; o > w; --o)
     if (windows_[o]->alive &&
@@ -1191,6 +1239,11 @@ Text QtToolkit::GetText(ControlId id) const {
   if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->text());
   if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQString(e->text());
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    const QVariant full = e->property(kFullTextProperty);
+    if (full.isValid()) {
+      const QByteArray bytes = full.toByteArray();
+      return Text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
     QString t = e->toPlainText();
     t.replace("\n", "\r\n");
     return FromQString(t);
@@ -1207,6 +1260,20 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
   Control* c = At(id);
   if (!c || !c->widget) return;
   QWidget* w = c->widget;
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w);
+      e && e->isReadOnly() && text.size() > kReadOnlyShownMax) {
+    // Laying out a line without spaces takes time that grows with the square
+    // of its length; no one reads past the first few thousand characters of
+    // a hint, so only those are shown, and the text itself is kept whole.
+    QString shown = ToQString(text.substr(0, kReadOnlyShownMax));
+    if (shown.endsWith(QChar::ReplacementCharacter)) shown.chop(1);  // cut pair
+    shown.replace("\r\n", "\n");
+    e->setPlainText(shown);
+    e->setProperty(
+        kFullTextProperty,
+        QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return;
+  }
   const QString t = ToQString(text);
   if (auto* big = dynamic_cast<BigTextLabel*>(w)) {
     big->SetText(t);
@@ -1216,6 +1283,7 @@ void QtToolkit::SetText(ControlId id, const Text& text) {
     e->setText(t);
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
     QString plain = t;
+    pe->setProperty(kFullTextProperty, QVariant());
     plain.replace("\r\n", "\n");
     pe->setPlainText(plain);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -1381,7 +1449,9 @@ std::pair<int, int> QtToolkit::GetClientSize(WindowId w) const {
 void QtToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
   Window& win = *windows_[w];
   win.border = style;
-  Qt::WindowFlags f = Qt::Window;
+  // An owned window is a dialog, so the window system keeps it above its
+  // owner (a plain window would carry no transient-for hint).
+  Qt::WindowFlags f = win.shell->parentWidget() ? Qt::Dialog : Qt::Window;
   if (style == BorderStyle::kFixedTool) f = Qt::Tool;
   if (style != BorderStyle::kNone) {
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint |
