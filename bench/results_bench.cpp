@@ -1,18 +1,21 @@
 // How the score book's paths scale with the length of the records: a
 // summary, an accept, the refresh of every tile and the statistics report.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <random>
 
-#include "core/case_catalogue.h"
-#include "core/program.h"
+#include "app/main_window.h"
+#include "program/case_catalogue.h"
+#include "program/program.h"
 #include "results/accept.h"
 #include "results/score_book.h"
 #include "results/statistics_window.h"
+#include "storage/recovery_file.h"
+#include "toolkit/memory/memory_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/main_window.h"
 #include "ui/main_window_def.h"
-#include "ui/memory_toolkit.h"
 
 namespace velquist {
 namespace {
@@ -62,13 +65,13 @@ BENCHMARK(BM_SummarizeRecord)
 // length afterwards so every accept meets a record of the same size.
 void BM_AcceptResult(benchmark::State& state) {
   Bench b;
-  Text& record = b.p.score_book[RecordIndex(CaseSet::kOll, 21) - 1];
+  Text& record = b.p.score_book.Record(CaseSet::kOll, 21);
   record = MakeRecord(state.range(0), 1);
   const size_t length = record.size();
   for (auto _ : state) {
-    b.p.current_case = {CaseSet::kOll, 21};
-    b.p.attempt_drew_case = true;
-    b.p.pending_result = 7345;
+    b.p.attempt.current_case = {CaseSet::kOll, 21};
+    b.p.attempt.drew_case = true;
+    b.p.attempt.pending_result = 7345;
     AcceptResult(b.p);
     record.resize(length);
   }
@@ -80,6 +83,44 @@ BENCHMARK(BM_AcceptResult)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// The same accept on a book of `entries` times in all, with the recovery copy
+// of the whole book written to disk (temporary file, flush, rename) as the
+// running program does after every accept. The copy goes to a folder below
+// the working directory, so that it meets a real disk rather than /tmp.
+void BM_AcceptWithRecovery(benchmark::State& state) {
+  Bench b;
+  char dir[] = "velquist-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("no folder");
+    return;
+  }
+  b.p.data_dir = std::filesystem::absolute(dir).string();
+  b.p.score_book_changed = SaveRecovery;
+  // Arg 1 = 1: every time in the accepted case's own record (the worst case
+  // for the comparison); 0: spread over the 78 records.
+  Text& record = b.p.score_book[RecordIndex(CaseSet::kOll, 21) - 1];
+  if (state.range(1))
+    record = MakeRecord(state.range(0), 1);
+  else
+    b.FillBook(state.range(0));
+  const size_t length = record.size();
+  for (auto _ : state) {
+    b.p.attempt.current_case = {CaseSet::kOll, 21};
+    b.p.attempt.drew_case = true;
+    b.p.attempt.pending_result = 7345;
+    AcceptResult(b.p);
+    record.resize(length);
+  }
+  if (b.p.unsaved_times) state.SkipWithError("recovery write failed");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AcceptWithRecovery)
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_RefreshAllTiles(benchmark::State& state) {
   Bench b;

@@ -13,11 +13,11 @@
 #include <map>
 #include <random>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
 
 using namespace velquist;
 using Clock = std::chrono::steady_clock;
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     const double slack =
         std::chrono::duration<double, std::milli>((s1 - s0) + (e1 - e0))
             .count();
-    const double diff = p.pending_result - truth;
+    const double diff = p.attempt.pending_result - truth;
     // Millisecond readings are truncated, so one millisecond either way.
     if (diff > -1 - slack && diff < 1 + slack) ++within;
     worst = std::max(worst, std::abs(diff));

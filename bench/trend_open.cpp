@@ -12,13 +12,13 @@
 #include <random>
 #include <vector>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "fixture.h"
 #include "results/trend_window.h"
 #include "ui/control_names.h"
-#include "ui/qt/chart_widget.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/chart_widget.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 using namespace velquist;
 using Clock = std::chrono::steady_clock;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     record += std::to_string(ms);
   }
   p.score_book[26] = record;  // OLL 27
-  p.current_case = {CaseSet::kOll, 27};
+  p.attempt.current_case = {CaseSet::kOll, 27};
   QApplication::processEvents();
 
   std::vector<double> ms;

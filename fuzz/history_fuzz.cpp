@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "core/case_ref.h"
-#include "core/program.h"
 #include "core/text.h"
+#include "program/program.h"
 #include "results/score_book.h"
 #include "storage/history_file.h"
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 using namespace velquist;
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Text& record : *records) CheckSummary(record);
   static MemoryToolkit tk;
   static Program p(tk, "");
-  p.score_book = *records;
+  p.score_book.assign(records->begin(), records->end());
   // Saving what was loaded and loading it again gives the same records; only
   // an unterminated last line that ends in a lone lead byte keeps the CR LF
   // appended to it.

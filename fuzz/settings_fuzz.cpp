@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/text.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "storage/ini_file.h"
 #include "storage/settings.h"
-#include "ui/memory_toolkit.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 using namespace velquist;
 using velquist::testing::ReadFile;
@@ -62,7 +62,18 @@ void CheckIniLayer(std::string_view bytes) {
   const std::vector<Key>& keys = SettingsKeys();
   const Key& target = keys[bytes.empty() ? 0 : bytes.back() % keys.size()];
   IniLines changed = ini;
-  IniSet(changed, target.section, target.key, value);
+  // A pasted value of any length, line breaks included, is refused exactly
+  // when it holds a CR or an LF, and a refused value changes nothing.
+  const std::string pasted(bytes.substr(0, 4096));
+  IniLines poisoned = ini;
+  const bool taken = IniSet(poisoned, target.section, target.key, pasted);
+  if (taken != FitsOnOneLine(pasted)) std::abort();
+  if (!taken && FormatIni(poisoned) != FormatIni(ini)) std::abort();
+  if (taken &&
+      IniFind(ParseIni(FormatIni(poisoned)), target.section, target.key) !=
+          BytesToText(pasted).substr(0, kIniValueMax))
+    std::abort();
+  if (!IniSet(changed, target.section, target.key, value)) std::abort();
   const IniLines reread = ParseIni(FormatIni(changed));
   for (const Key& k : keys) {
     const std::optional<Text> now = IniFind(reread, k.section, k.key);

@@ -15,9 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view view(text);
   TextToInt(view);
   const int32_t n = size > 0 ? static_cast<int8_t>(data[0]) : 0;
-  TextLeft(view, n);
   TextRight(view, n);
-  TextLength(view);
   const std::string delim = size > 1 ? bytes.substr(1, data[1] % 3) : ",";
   SplitText(view, delim);
   SplitText(view, delim, n);
@@ -28,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&d, data, sizeof d);
     RealToText(d);
     IntegerPart(d);
-    ChopToInt(d);
   }
   if (size >= sizeof(int32_t)) {
     int32_t i;

@@ -1,10 +1,13 @@
 // Velquist: a practice timer for the last layer of the 3x3 cube.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <string>
 
-#include "core/startup.h"
-#include "ui/qt/app_icon.h"
-#include "ui/qt/qt_toolkit.h"
+#include "app/startup.h"
+#include "core/files.h"
+#include "toolkit/qt/app_icon.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,7 +16,12 @@ int main(int argc, char** argv) {
   // Ties the window to the installed desktop entry and its themed icon.
   QGuiApplication::setDesktopFileName("velquist");
   velquist::QtToolkit toolkit;
-  const QByteArray dir =
-      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toUtf8();
-  return velquist::ProgramEntry(toolkit, dir.toStdString());
+  // The executable's own path as bytes: a directory name that is not UTF-8
+  // (a Windows zip unpacked with GBK names) must still be found.
+  std::string dir = velquist::ExecutableDir();
+  if (dir.empty())
+    dir = QFile::encodeName(
+              QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+              .toStdString();
+  return velquist::ProgramEntry(toolkit, dir);
 }

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ui/qt/app_icon.h"
+#include "toolkit/qt/app_icon.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

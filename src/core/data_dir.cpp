@@ -12,7 +12,6 @@
 #endif
 
 #include "core/files.h"
-#include "core/program.h"
 
 namespace velquist {
 

@@ -1,6 +1,8 @@
-// Whole-file access by UTF-8 path names.
+// Whole-file access by native path names (bytes as the file system keeps
+// them; UTF-8 on a usual Linux system, but any bytes work).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -8,12 +10,25 @@
 
 namespace velquist {
 
+// Size caps, far above real use: a larger file is treated as unreadable, so
+// that a planted or damaged file can never exhaust memory.
+constexpr uint64_t kSettingsFileMax = 1u << 20;  // OP.ini
+constexpr uint64_t kCaseFileMax = 16u << 20;     // a picture or hint file
+constexpr uint64_t kScoreFileMax = 256u << 20;   // a history file
+
 std::string NativeSeparator();
-// The file system's path for a UTF-8 path name.
-std::filesystem::path NativePath(const std::string& utf8);
+// Paths: the program directory joined with a relative name whose parts are
+// separated by '/', converted to the platform's separator.
+std::string JoinPath(const std::string& dir, const std::string& relative);
+// The file system's path for a native path name.
+std::filesystem::path NativePath(const std::string& native);
 // A regular file (not a directory) exists at the path.
 bool FileExists(const std::string& path);
-// The whole file; false (and empty data) when it cannot be read.
-bool ReadWholeFile(const std::string& path, Bytes& data);
+// The whole file; false (and empty data) when it cannot be read or is larger
+// than `max_size` bytes. The size is checked before any byte is read.
+bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size);
+// The directory that holds the running executable, as native bytes, without
+// a trailing separator; empty when it cannot be found.
+std::string ExecutableDir();
 
 }  // namespace velquist

@@ -120,8 +120,6 @@ int32_t IntegerPart(double value) {
   return SaturateToInt(whole);
 }
 
-int32_t ChopToInt(double value) { return SaturateToInt(std::trunc(value)); }
-
 int32_t TextToInt(std::string_view text) {
   const std::string folded = FoldFullWidth(text);
   size_t i = 0;
@@ -139,16 +137,6 @@ int32_t TextToInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-int32_t TextLength(std::string_view text) {
-  return static_cast<int32_t>(
-      std::min(text.size(), static_cast<size_t>(kIntMax)));
-}
-
-Text TextLeft(std::string_view text, int32_t n) {
-  if (n <= 0) return {};
-  return Text(text.substr(0, static_cast<size_t>(n)));
-}
-
 Text TextRight(std::string_view text, int32_t n) {
   if (n <= 0) return {};
   const size_t count = std::min(text.size(), static_cast<size_t>(n));
@@ -162,10 +150,6 @@ TextList SplitText(std::string_view text, std::string_view delimiter) {
 TextList SplitText(std::string_view text, std::string_view delimiter,
                    int32_t limit) {
   return Split(text, delimiter, static_cast<size_t>(std::max(limit, 0)));
-}
-
-void SortAscending(std::vector<int32_t>& values) {
-  std::sort(values.begin(), values.end());
 }
 
 Bytes TextToBytes(std::string_view text) { return Bytes(text); }

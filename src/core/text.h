@@ -18,16 +18,12 @@ Text IntToText(int32_t value);
 // "%.13g" with trailing zeros and a trailing point dropped.
 Text RealToText(double value);
 // Toward zero, but a fraction within 1e-12 of a whole number snaps to it.
+// Saturates outside the int32_t range (infinities too); NaN gives 0.
 int32_t IntegerPart(double value);
-// Toward zero, no snap.
-// Both saturate outside the int32_t range (infinities too); NaN gives 0.
-int32_t ChopToInt(double value);
 // Full-width forms folded to ASCII, then leading space, sign and digits;
 // accumulates modulo 2^32.
 int32_t TextToInt(std::string_view text);
 
-int32_t TextLength(std::string_view text);
-Text TextLeft(std::string_view text, int32_t n);
 Text TextRight(std::string_view text, int32_t n);
 
 // Splits at each occurrence of `delimiter` found at a character start (a byte
@@ -36,8 +32,6 @@ Text TextRight(std::string_view text, int32_t n);
 TextList SplitText(std::string_view text, std::string_view delimiter = ",");
 TextList SplitText(std::string_view text, std::string_view delimiter,
                    int32_t limit);
-
-void SortAscending(std::vector<int32_t>& values);
 
 Bytes TextToBytes(std::string_view text);
 // Up to, not including, the first zero byte.

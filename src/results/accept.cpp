@@ -3,27 +3,18 @@
 #include "core/case_ref.h"
 #include "results/score_book.h"
 #include "results/undo.h"
-#include "ui/input_time.h"
+#include "toolkit/input_time.h"
 
 namespace velquist {
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kBlue = 0xFF0000;
-
-// Start enabled with the focus, accept and abandon disabled, no time shown.
-void ReturnToIdle(Program& p) {
-  p.tk.SetEnabled(p.c.start, true);
-  p.tk.SetEnabled(p.c.accept, false);
-  p.tk.SetEnabled(p.c.abandon, false);
-  p.tk.SetFocus(p.c.start);
-}
+void ReturnToIdle(Program& p) { ShowAttemptState(p, AttemptState::kIdle); }
 
 void ShowComparison(Program& p, int32_t prev, int32_t result) {
   const ControlId label = p.c.result_label;
   if (result == prev) {
-    p.tk.SetTextColour(label, kBlack);
+    p.tk.SetTextColour(label, colours::kBlack);
     p.tk.SetText(label, Gbk("您的成绩和您之前的最快成绩一样！"));
     return;
   }
@@ -32,7 +23,7 @@ void ShowComparison(Program& p, int32_t prev, int32_t result) {
   // millisecond; the gap is taken in doubles so no int32 can overflow.
   const double gap = faster ? static_cast<double>(prev) - result
                             : static_cast<double>(result) - prev;
-  p.tk.SetTextColour(label, faster ? kRed : kBlue);
+  p.tk.SetTextColour(label, faster ? colours::kRed : colours::kBlue);
   p.tk.SetText(label, Gbk("您的成绩比您之前的最快成绩") + CentiText(prev / 10) +
                           Gbk(faster ? "秒快了" : "秒慢了") + RealToText(gap) +
                           Gbk("毫秒！"));
@@ -41,14 +32,14 @@ void ShowComparison(Program& p, int32_t prev, int32_t result) {
 }  // namespace
 
 void AcceptResult(Program& p) {
-  const CaseRef c = p.current_case;
+  const CaseRef c = p.attempt.current_case;
   // A time is credited only to a case this attempt has shown; before the
   // first draw there is no case at all.
   const bool has_case =
-      p.attempt_drew_case && c.number >= 1 && c.number <= CaseCount(c.set);
+      p.attempt.drew_case && c.number >= 1 && c.number <= CaseCount(c.set);
   if (has_case) {
-    const int32_t result = p.pending_result;
-    Text& record = p.score_book[RecordIndex(c.set, c.number) - 1];
+    const int32_t result = p.attempt.pending_result;
+    Text& record = p.score_book.Record(c.set, c.number);
     if (result != 0) {
       // Compared before appending, so a time never meets itself.
       if (!record.empty()) ShowComparison(p, ScanRecord(record).min, result);
@@ -57,16 +48,17 @@ void AcceptResult(Program& p) {
       RememberAccept(p, c, result);
     }
     RefreshTile(p, c.set, c.number);
+    if (result != 0) ScoreBookChanged(p);
   }
   p.tk.SetPicture(p.c.case_picture, Bytes());
   p.tk.SetText(p.c.time_label, "0.00");
-  p.pending_result = 0;
+  p.attempt.pending_result = 0;
   ReturnToIdle(p);
 }
 
 bool KeyTooSoonAfterStop(const Program& p) {
   if (p.tk.CurrentInput().device != InputDevice::kKeyboard) return false;
-  return static_cast<int32_t>(InputTimeMs(p.tk) - p.stop_tick) <
+  return static_cast<int32_t>(InputTimeMs(p.tk) - p.attempt.stop_tick) <
          kKeyGuardAfterStopMs;
 }
 

@@ -1,7 +1,7 @@
 // What the accept and abandon buttons do with a stopped time.
 #pragma once
 
-#include "core/program.h"
+#include "program/program.h"
 
 namespace velquist {
 

@@ -6,7 +6,7 @@
 #include "core/case_names.h"
 #include "results/score_book.h"
 #include "results/trend.h"
-#include "storage/replace_file.h"
+#include "core/replace_file.h"
 
 namespace velquist {
 
@@ -68,11 +68,11 @@ void ExportCsv(Program& p) {
   if (!ReplaceFile(path, ScoreBookCsv(p.score_book))) {
     p.tk.MessageBox(Gbk("导出失败！\r\n无法写入文件：") + Gbk(path) +
                         Gbk("\r\n原有的同名文件（如果有）没有被改动。"),
-                    kMbError, Gbk("错误"));
+                    MessageKind::kError, Gbk("错误"));
     return;
   }
   p.tk.MessageBox(
-      Gbk("导出成功！共导出") + std::to_string(rows) + Gbk("条成绩。"), kMbOk,
+      Gbk("导出成功！共导出") + std::to_string(rows) + Gbk("条成绩。"), MessageKind::kInformation,
       Gbk("信息"));
 }
 

@@ -26,7 +26,7 @@ bool AppendSection(Program& p, ReportView& view, int generation, CaseSet set,
   int64_t average_sum = 0;
   int64_t cases_with_entries = 0;
   for (int n = 1; n <= CaseCount(set); ++n) {
-    const Text& record = p.score_book[RecordIndex(set, n) - 1];
+    const Text& record = p.score_book.Record(set, n);
     if (!record.empty()) {
       const CaseSummary s = SummarizeRecord(record);
       report += prefix + CaseNumberText(n) + Separator() + IntToText(s.count) +

@@ -2,8 +2,8 @@
 // mean of the case averages.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 

@@ -1,8 +1,8 @@
 // The main window's buttons that deal with results.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 

@@ -91,7 +91,7 @@ Text SummaryLabelText(const CaseSummary& s) {
 }
 
 void RefreshTile(Program& p, CaseSet set, int n) {
-  const Text& record = p.score_book[RecordIndex(set, n) - 1];
+  const Text& record = p.score_book.Record(set, n);
   p.tk.SetText(p.tiles[set].labels[n],
                SummaryLabelText(SummarizeRecord(record)));
   if (p.record_refreshed) p.record_refreshed(set, n);
@@ -108,12 +108,13 @@ void RefreshAllTiles(Program& p) {
 }
 
 void ResetScores(Program& p) {
-  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), kMbYesNoQuestion,
-                      Gbk("请确认")) != kIdYes)
+  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), MessageKind::kQuestion,
+                      Gbk("请确认")) != Answer::kYes)
     return;
   for (Text& record : p.score_book) Text().swap(record);  // frees the text
   ForgetAccepts(p);
   RefreshAllTiles(p);
+  ScoreBookChanged(p);
 }
 
 }  // namespace velquist

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/case_ref.h"
-#include "core/program.h"
 #include "core/text.h"
+#include "program/program.h"
 
 namespace velquist {
 

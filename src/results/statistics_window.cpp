@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "results/report.h"
 #include "ui/control_names.h"
 
@@ -84,7 +84,7 @@ WindowHandlers BindStatisticsWindow(Program& p) {
     s->view.only_oll = tk.Find(w, n::kStatsOll);
     s->view.only_pll = tk.Find(w, n::kStatsPll);
     s->view.show_empty = tk.Find(w, n::kStatsShowEmpty);
-    ClientSizeFixup(tk, w, 2);
+    ClientSizeFixup(tk, w, BorderStyle::kFixed);
     BuildReport(p, s->view);
   };
   h.resized = [&tk, s](WindowId w) {

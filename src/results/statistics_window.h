@@ -2,9 +2,9 @@
 // to the clipboard.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
-#include "ui/window_def.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

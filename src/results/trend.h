@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/chart.h"
+#include "toolkit/chart.h"
 
 namespace velquist {
 

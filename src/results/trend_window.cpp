@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/case_names.h"
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "results/score_book.h"
 #include "results/trend.h"
 #include "ui/control_names.h"
@@ -20,12 +20,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 constexpr int kPanelWidth = 168;  // the figures and the close button
 
-// Colours 0x00BBGGRR: quiet dots for the single times, the averages in two
-// clear colours, the best in the red the program uses for a new best.
-constexpr uint32_t kSingleColour = 0xB8A898;
-constexpr uint32_t kAo5Colour = 0xB4771F;
-constexpr uint32_t kAo12Colour = 0x0E7FFF;
-constexpr uint32_t kBestColour = 0x2827D6;
 
 // Chooser item i is the case of RecordIndex i + 1: OLL 1-57, then PLL 1-21.
 CaseRef CaseOfItem(int item) {
@@ -105,15 +99,15 @@ void SendChart(Program& p, const TrendState& s) {
   d.y_max = (*high + span * 0.04) / 1000.0;
   const Rect r = p.tk.GetRect(s.chart);
   const int columns = ChartPlotArea(r.width, r.height).width;
-  auto add = [&](const char* name, SeriesStyle style, uint32_t colour,
+  auto add = [&](const char* name, SeriesStyle style, Colour colour,
                  std::vector<ChartPoint> points) {
     d.series.push_back({Gbk(name), style, colour,
                         ThinToColumns(points, d.x_min, d.x_max, columns)});
   };
-  add("单次", SeriesStyle::kDots, kSingleColour, Points(s.times));
-  add("ao5", SeriesStyle::kLine, kAo5Colour, Points(s.ao5, 5));
-  add("ao12", SeriesStyle::kLine, kAo12Colour, Points(s.ao12, 12));
-  add("最快", SeriesStyle::kSteps, kBestColour, Steps(s.best));
+  add("单次", SeriesStyle::kDots, colours::kTrendSingle, Points(s.times));
+  add("ao5", SeriesStyle::kLine, colours::kTrendAo5, Points(s.ao5, 5));
+  add("ao12", SeriesStyle::kLine, colours::kTrendAo12, Points(s.ao12, 12));
+  add("最快", SeriesStyle::kSteps, colours::kTrendBest, Steps(s.best));
   p.tk.SetChart(s.chart, d);
 }
 
@@ -146,7 +140,7 @@ void LayOut(Program& p, TrendState& s) {
 
 // At first the case drawn last, else the first case with times.
 int InitialItem(const Program& p) {
-  const CaseRef c = p.current_case;
+  const CaseRef c = p.attempt.current_case;
   if (c.number >= 1 && c.number <= CaseCount(c.set))
     return RecordIndex(c.set, c.number) - 1;
   for (int i = 0; i < kCaseCount; ++i)
@@ -219,7 +213,7 @@ WindowHandlers BindTrendWindow(Program& p) {
     p.record_refreshed = [&p, s](CaseSet set, int number) {
       if (RecordIndex(set, number) - 1 == s->item) ShowCase(p, *s);
     };
-    ClientSizeFixup(tk, w, 1);
+    ClientSizeFixup(tk, w, BorderStyle::kSizable);
     ShowCase(p, *s);
     tk.SetFocus(s->chooser);
   };
@@ -231,11 +225,10 @@ WindowHandlers BindTrendWindow(Program& p) {
     p.trend_window = kNoWindow;
     p.record_refreshed = nullptr;
   };
-  h.Bind(n::kTrendCase, EventKind::kClick, [&p, s](int item) {
-    if (item < 0 || item >= kCaseCount) return kCharPass;
+  h.BindPick(n::kTrendCase, [&p, s](int item) {
+    if (item < 0 || item >= kCaseCount) return;
     s->item = item;
     ShowCase(p, *s);
-    return kCharPass;
   });
   h.Bind(n::kTrendClose, EventKind::kClick,
          [&tk, s] { tk.CloseWindow(s->window); });

@@ -3,9 +3,9 @@
 // window and follows the times accepted there.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
-#include "ui/window_def.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

@@ -27,7 +27,7 @@ void UndoLastAccept(Program& p) {
   if (p.drill.accepts.empty()) return;
   const AcceptedTime last = p.drill.accepts.back();
   p.drill.accepts.pop_back();
-  Text& record = p.score_book[RecordIndex(last.c.set, last.c.number) - 1];
+  Text& record = p.score_book.Record(last.c.set, last.c.number);
   const Text entry = IntToText(last.ms);
   // Every change of the book other than an accept forgets the accepts, so
   // the record still ends with this entry; anything else is left alone.
@@ -42,7 +42,9 @@ void UndoLastAccept(Program& p) {
     return;
   }
   RefreshTile(p, last.c.set, last.c.number);
-  p.tk.SetTextColour(p.c.result_label, kBlack);
+  // The recovery copy follows, as after an accept.
+  ScoreBookChanged(p);
+  p.tk.SetTextColour(p.c.result_label, colours::kBlack);
   p.tk.SetText(p.c.result_label, Gbk("已撤销") + SetName(last.c.set) + " " +
                                      IntToText(last.c.number) +
                                      Gbk("的成绩") + TimeText(last.ms) +

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/program.h"
 #include "core/text.h"
+#include "program/program.h"
 
 namespace velquist {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "storage/replace_file.h"
+#include "core/replace_file.h"
 
 namespace velquist {
 
@@ -97,7 +97,7 @@ bool FindSection(const IniLines& ini, std::string_view section, size_t& begin,
 std::optional<Bytes> ReadIfPresent(const std::string& path) {
   Bytes data;
   if (FileExists(path)) {
-    if (ReadWholeFile(path, data)) return data;
+    if (ReadWholeFile(path, data, kSettingsFileMax)) return data;
     return std::nullopt;
   }
   std::error_code ec;
@@ -112,8 +112,13 @@ IniLines ParseIni(std::string_view bytes) {
   while (!bytes.empty()) {
     const size_t lf = bytes.find('\n');
     std::string_view line = bytes.substr(0, lf);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view end = lf == std::string_view::npos ? "" : "\n";
+    if (!end.empty() && !line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      end = "\r\n";
+    }
     ini.lines.emplace_back(line);
+    ini.ends.emplace_back(end);
     if (lf == std::string_view::npos) break;
     bytes.remove_prefix(lf + 1);
   }
@@ -122,11 +127,22 @@ IniLines ParseIni(std::string_view bytes) {
 
 Bytes FormatIni(const IniLines& ini) {
   Bytes out;
-  for (const Bytes& line : ini.lines) {
-    out += line;
-    out += "\r\n";
+  const size_t count = ini.lines.size();
+  for (size_t i = 0; i < count; ++i) {
+    out += ini.lines[i];
+    const bool known = i < ini.ends.size();
+    // A last line without a line end stays so; once a line follows it, it
+    // needs one.
+    if (known && (!ini.ends[i].empty() || i + 1 == count))
+      out += ini.ends[i];
+    else
+      out += "\r\n";
   }
   return out;
+}
+
+bool FitsOnOneLine(std::string_view text) {
+  return text.find_first_of("\r\n") == std::string_view::npos;
 }
 
 std::optional<Text> IniFind(const IniLines& ini, std::string_view section,
@@ -144,28 +160,36 @@ std::optional<Text> IniFind(const IniLines& ini, std::string_view section,
   return std::nullopt;
 }
 
-void IniSet(IniLines& ini, std::string_view section, std::string_view key,
+bool IniSet(IniLines& ini, std::string_view section, std::string_view key,
             std::string_view value) {
+  if (!FitsOnOneLine(section) || !FitsOnOneLine(key) || !FitsOnOneLine(value))
+    return false;
   auto& lines = ini.lines;
+  // Line ends stay beside their lines when lines are inserted.
+  ini.ends.resize(lines.size(), "\r\n");
   size_t begin, end;
   if (!FindSection(ini, section, begin, end)) {
     lines.push_back("[" + std::string(section) + "]");
+    ini.ends.push_back("\r\n");
     lines.push_back(std::string(key) + "=" + std::string(value));
-    return;
+    ini.ends.push_back("\r\n");
+    return true;
   }
   size_t last_filled = begin;
   for (size_t i = begin + 1; i < end; ++i) {
     const size_t start = ValueStart(lines[i], key);
     if (start != std::string_view::npos) {
-      // The key keeps its spelling.
+      // The key keeps its spelling and its line end.
       lines[i].replace(start, Bytes::npos, value);
-      return;
+      return true;
     }
     if (!TrimBlanks(lines[i]).empty()) last_filled = i;
   }
   // Blank lines that separate this section from the next stay below it.
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last_filled) + 1,
-               std::string(key) + "=" + std::string(value));
+  const auto at = static_cast<std::ptrdiff_t>(last_filled) + 1;
+  lines.insert(lines.begin() + at, std::string(key) + "=" + std::string(value));
+  ini.ends.insert(ini.ends.begin() + at, "\r\n");
+  return true;
 }
 
 std::optional<IniLines> ReadIniFile(const std::string& path) {
@@ -181,11 +205,13 @@ bool WriteIniValues(const std::string& path,
   if (!read) return false;
   const Bytes& old_data = *read;
   IniLines ini = ParseIni(old_data);
-  for (const IniEntry& e : entries) IniSet(ini, e.section, e.key, e.value);
+  bool all = true;
+  for (const IniEntry& e : entries)
+    if (!IniSet(ini, e.section, e.key, e.value)) all = false;
   const Bytes data = FormatIni(ini);
   // An unchanged file is not rewritten: most runs end with the same options.
-  if (data == old_data) return true;
-  return ReplaceFile(path, data);
+  if (data == old_data) return all;
+  return ReplaceFile(path, data) && all;
 }
 
 }  // namespace velquist

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "core/startup.h"
+#include "core/replace_file.h"
+#include "program/program_actions.h"
 #include "storage/history_file.h"
-#include "storage/replace_file.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -35,10 +35,7 @@ bool HasTxtExtension(std::string_view name) {
          (ext[3] | 0x20) == 't';
 }
 
-std::string NameOf(const fs::path& path) {
-  const std::u8string name = path.filename().u8string();
-  return std::string(name.begin(), name.end());
-}
+std::string NameOf(const fs::path& path) { return path.filename().string(); }
 
 }  // namespace
 
@@ -88,11 +85,14 @@ Text HistoryFileName(const Text& typed) {
 std::string NativeHistoryName(const Text& file_name) {
   // Converted first: the second byte of a GBK character may be a "\".
   std::string native = GbkToUtf8(file_name);
-  for (char& ch : native) {
+  // A saved file is always a direct child of the data directory: no folder
+  // separator of either platform, no zero byte, no "." or "..".
+  if (native == "." || native == "..") return std::string();
+  for (char ch : native) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || std::string_view("<>:\"|?*").find(ch) != std::string::npos)
+    if (c < 0x20 ||
+        std::string_view("<>:\"|?*/\\").find(ch) != std::string::npos)
       return std::string();
-    if (ch == '\\') ch = '/';
   }
   return native;
 }
@@ -105,20 +105,24 @@ Text ListTextOfName(const std::string& native_name) {
 void SaveHistoryFile(Program& p, WindowId save_window) {
   const Text typed = p.tk.GetText(p.tk.Find(save_window, n::kSaveNameEdit));
   if (typed.empty()) {
-    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), kMbError, Gbk("错误"));
+    p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
+                    Gbk("错误"));
     return;
   }
   const Text text = FormatHistoryText(p);
-  const std::string native = NativeHistoryName(HistoryFileName(typed));
+  const bool dots = typed == "." || typed == "..";
+  const std::string native =
+      dots ? std::string() : NativeHistoryName(HistoryFileName(typed));
   if (native.empty() ||
       !ReplaceFile(JoinPath(p.data_dir, native), TextToBytes(text))) {
     p.tk.MessageBox(
         Gbk("保存失败！\r\n请检查您所输入的字符中是否有你的系统不支持的"
             "符号或改用别的文件名。"),
-        kMbError, Gbk("信息"));
+        MessageKind::kError, Gbk("信息"));
     return;
   }
-  p.tk.MessageBox(Gbk("保存成功！"), kMbOk, Gbk("信息"));
+  p.unsaved_times = false;
+  p.tk.MessageBox(Gbk("保存成功！"), MessageKind::kInformation, Gbk("信息"));
   p.tk.CloseWindow(save_window);
 }
 
@@ -130,7 +134,9 @@ void ListHistoryFiles(Program& p, WindowId load_window,
        !ec && it != end; it.increment(ec)) {
     const std::string name = NameOf(it->path());
     std::error_code type_ec;
-    if (HasTxtExtension(name) && !it->is_directory(type_ec))
+    // Only regular files: not a folder, nor a link that leads elsewhere.
+    if (HasTxtExtension(name) && it->is_regular_file(type_ec) &&
+        !it->is_symlink(type_ec))
       native_names.push_back(name);
     p.tk.ProcessEvents();
   }
@@ -146,7 +152,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
   const int index = p.tk.ListSelected(list);
   if (index < 0) {
-    p.tk.MessageBox(Gbk("您还没有选择你想要打开的文件呢"), kMbError,
+    p.tk.MessageBox(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
                     Gbk("出错咯"));
     return;
   }
@@ -157,14 +163,16 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   Bytes data;
   // An unreadable or vanished file, or a folder put there since the list was
   // filled, gives no bytes and is rejected below.
-  if (!native.empty()) ReadWholeFile(JoinPath(p.data_dir, native), data);
+  if (!native.empty())
+    ReadWholeFile(JoinPath(p.data_dir, native), data, kScoreFileMax);
   const auto records = ParseHistoryText(data);
   if (!records) {
-    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
-                    Gbk("错误"));
+    p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                    MessageKind::kError, Gbk("错误"));
     return;
   }
   ReplaceScoreBook(p, *records);
+  ScoreBookChanged(p);
   p.tk.CloseWindow(load_window);
 }
 
@@ -173,13 +181,12 @@ WindowHandlers BindSaveWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, window](WindowId w) {
     *window = w;
-    ClientSizeFixup(p.tk, w, 4);
+    ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
   };
   h.Bind(n::kSaveOk, EventKind::kClick,
          [&p, window] { SaveHistoryFile(p, *window); });
-  h.Bind(n::kSaveNameEdit, EventKind::kKeyUp, [&p, window](int key) {
-    if (key == 13) SaveHistoryFile(p, *window);
-    return kCharPass;
+  h.BindKeyUp(n::kSaveNameEdit, [&p, window](Key key) {
+    if (key == Key::kEnter) SaveHistoryFile(p, *window);
   });
   h.Bind(n::kSaveCancel, EventKind::kClick,
          [&p, window] { p.tk.CloseWindow(*window); });
@@ -195,7 +202,7 @@ WindowHandlers BindLoadWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, state](WindowId w) {
     state->window = w;
-    ClientSizeFixup(p.tk, w, 4);
+    ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
     ListHistoryFiles(p, w, state->native_names);
   };
   h.Bind(n::kLoadOk, EventKind::kClick, [&p, state] {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
 #include "core/text.h"
-#include "ui/toolkit.h"
-#include "ui/window_def.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 
@@ -25,9 +25,10 @@ WindowHandlers BindLoadWindow(Program& p);
 
 // The typed name with ".txt" appended unless it already ends in exactly that.
 Text HistoryFileName(const Text& typed);
-// A GBK file name, possibly with "\" or "/" between folders, as a native
-// relative path; empty when it holds a character that a file name on Windows
-// cannot hold, so that every file saved can travel there.
+// A GBK file name as a native file name directly in the data directory;
+// empty when it holds a folder separator ("\" or "/"), is "." or "..", or
+// holds a character that a file name on Windows cannot hold, so that every
+// file saved can travel there.
 std::string NativeHistoryName(const Text& file_name);
 // The text that shows a native file name in the list.
 Text ListTextOfName(const std::string& native_name);

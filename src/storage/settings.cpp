@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/startup.h"
+#include "core/files.h"
+#include "program/program_actions.h"
 #include "storage/ini_file.h"
 
 namespace velquist {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "training/drill_modes.h"
 
 namespace velquist {
@@ -46,14 +46,14 @@ int UniformDraw(Program& p, CaseSet set, const std::vector<int>& included) {
 }  // namespace
 
 void Reseed(Program& p) {
-  const uint32_t s = p.tk.UptimeMs() + p.seed_counter;
-  p.seed_counter += s % 256 + 100;
-  p.random_state = s;
+  const uint32_t s = p.tk.UptimeMs() + p.draw.seed_counter;
+  p.draw.seed_counter += s % 256 + 100;
+  p.draw.random_state = s;
 }
 
 int32_t NextRandom(Program& p) {
-  p.random_state = p.random_state * 214013u + 2531011u;
-  return static_cast<int32_t>((p.random_state >> 16) & 0x7FFF);
+  p.draw.random_state = p.draw.random_state * 214013u + 2531011u;
+  return static_cast<int32_t>((p.draw.random_state >> 16) & 0x7FFF);
 }
 
 int32_t RandomInRange(Program& p, int32_t a, int32_t b) {
@@ -113,8 +113,8 @@ void DrawCase(Program& p) {
     return;
   }
 
-  p.current_case = {set, number};
-  p.attempt_drew_case = true;
+  p.attempt.current_case = {set, number};
+  p.attempt.drew_case = true;
   p.tk.SetPicture(p.c.case_picture,
                   p.tk.GetPicture(p.tiles[set].pictures[number]));
   p.tk.SetText(p.c.hint_edit, p.Hint(set, number));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/program.h"
+#include "program/program.h"
 
 namespace velquist {
 

@@ -3,8 +3,8 @@
 // an excluded case's picture is drawn faded. Each picture names its case.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 

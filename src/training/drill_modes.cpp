@@ -11,8 +11,9 @@ namespace n = names;
 namespace {
 
 // Counting down or timing: an attempt whose hint recall practice keeps back.
-bool AttemptRunning(Program& p) {
-  return p.tk.GetText(p.c.start) != Gbk("开始准备");
+bool AttemptRunning(const Program& p) {
+  return p.attempt.state == AttemptState::kCountingDown ||
+         p.attempt.state == AttemptState::kTiming;
 }
 
 void SlowCasesClick(Program& p) {
@@ -31,9 +32,9 @@ void HideHintClick(Program& p) {
   if (!AttemptRunning(p)) return;
   if (HidingHints(p)) {
     p.tk.SetText(p.c.hint_edit, "");
-  } else if (p.attempt_drew_case) {
+  } else if (p.attempt.drew_case) {
     p.tk.SetText(p.c.hint_edit,
-                 p.Hint(p.current_case.set, p.current_case.number));
+                 p.Hint(p.attempt.current_case.set, p.attempt.current_case.number));
   }
 }
 
@@ -75,7 +76,7 @@ int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included,
 void AfterDraw(Program& p) {
   if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
   if (p.drill.round_left >= 0) {
-    p.tk.SetTextColour(p.c.result_label, kBlack);
+    p.tk.SetTextColour(p.c.result_label, colours::kBlack);
     p.tk.SetText(p.c.result_label, RoundLeftText(p.drill.round_left));
   }
 }
@@ -85,9 +86,9 @@ void HintAtAttemptStart(Program& p) {
 }
 
 void HintAtStop(Program& p) {
-  if (HidingHints(p) && p.attempt_drew_case)
+  if (HidingHints(p) && p.attempt.drew_case)
     p.tk.SetText(p.c.hint_edit,
-                 p.Hint(p.current_case.set, p.current_case.number));
+                 p.Hint(p.attempt.current_case.set, p.attempt.current_case.number));
 }
 
 void BindDrillModes(Program& p, WindowHandlers& h) {

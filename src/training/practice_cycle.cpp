@@ -3,24 +3,11 @@
 #include "training/case_drawing.h"
 #include "training/drill_modes.h"
 #include "ui/control_names.h"
-#include "ui/input_time.h"
+#include "toolkit/input_time.h"
 
 namespace velquist {
 
 namespace {
-
-const Text& CaptionReady() {
-  static const Text t = Gbk("开始准备");
-  return t;
-}
-const Text& CaptionCounting() {
-  static const Text t = Gbk("即将开始");
-  return t;
-}
-const Text& CaptionStop() {
-  static const Text t = Gbk("停止计时");
-  return t;
-}
 
 // Both seconds boxes are read afresh each time: the user may edit them
 // while a countdown runs.
@@ -31,33 +18,27 @@ bool RevealNow(Program& p) {
 
 // The case is always drawn before this, so the draw is never timed.
 void StartStopwatch(Program& p) {
-  p.start_tick = p.tk.UptimeMs();
+  p.attempt.start_tick = p.tk.UptimeMs();
   p.tk.SetTimerPeriod(p.c.stopwatch_timer, 10);
   p.tk.SetText(p.c.time_label, "0.00");
 }
 
 int32_t MsSinceStart(const Program& p) {
   // Unsigned difference: right across a wrap of the 32-bit counter.
-  return static_cast<int32_t>(p.tk.UptimeMs() - p.start_tick);
+  return static_cast<int32_t>(p.tk.UptimeMs() - p.attempt.start_tick);
 }
 
 // `at` is when the user pressed, which may be a little before this runs.
 void StopStopwatch(Program& p, uint32_t at) {
   p.tk.SetTimerPeriod(p.c.stopwatch_timer, 0);
-  p.stop_tick = at;
-  p.elapsed_ms = static_cast<int32_t>(at - p.start_tick);
-  p.tk.SetText(p.c.time_label, TimeText(p.elapsed_ms));
-  p.pending_result = p.elapsed_ms;
-  p.elapsed_ms = 0;
-  p.tk.SetEnabled(p.c.start, false);
+  p.attempt.stop_tick = at;
+  p.attempt.elapsed_ms = static_cast<int32_t>(at - p.attempt.start_tick);
+  p.tk.SetText(p.c.time_label, TimeText(p.attempt.elapsed_ms));
+  p.attempt.pending_result = p.attempt.elapsed_ms;
+  p.attempt.elapsed_ms = 0;
   // A time that was never shown with a case may only be abandoned: crediting
   // it to an earlier case would corrupt that case's record.
-  p.tk.SetEnabled(p.c.accept, p.attempt_drew_case);
-  p.tk.SetEnabled(p.c.abandon, true);
-  p.tk.SetEnabled(p.c.radio_oll, true);
-  p.tk.SetEnabled(p.c.radio_pll, true);
-  p.tk.SetText(p.c.start, CaptionReady());
-  p.tk.SetFocus(p.attempt_drew_case ? p.c.accept : p.c.abandon);
+  ShowAttemptState(p, AttemptState::kResultPending);
   HintAtStop(p);
 }
 
@@ -68,35 +49,30 @@ void StopPressed(Program& p) {
   const uint32_t at = InputTimeMs(p.tk);
   // Pressed before the stopwatch started (queued while the countdown's last
   // tick ran): it cannot end a solve that had not begun.
-  if (static_cast<int32_t>(at - p.start_tick) < 0) return;
+  if (static_cast<int32_t>(at - p.attempt.start_tick) < 0) return;
   StopStopwatch(p, at);
 }
 
 void StartAttempt(Program& p) {
-  p.attempt_drew_case = false;
+  p.attempt.drew_case = false;
   HintAtAttemptStart(p);
   const Text countdown_text = p.tk.GetText(p.c.countdown_edit);
   const int32_t n = TextToInt(countdown_text);
   if (n > 0) {
-    p.tk.SetText(p.c.start, CaptionCounting());
+    ShowAttemptState(p, AttemptState::kCountingDown);
     p.tk.SetText(p.c.result_label, "");
-    p.tk.SetEnabled(p.c.start, false);
-    p.tk.SetEnabled(p.c.radio_oll, false);
-    p.tk.SetEnabled(p.c.radio_pll, false);
     // Shown as typed: "03" stays "03".
     p.tk.SetText(p.c.time_label, countdown_text);
     if (RevealNow(p)) {
       DrawCase(p);
       if (p.tk.Ending()) return;
     }
-    p.remaining_seconds = n - 1;
+    p.attempt.remaining_seconds = n - 1;
     p.tk.SetTimerPeriod(p.c.countdown_timer, 1000);
     return;
   }
-  p.tk.SetText(p.c.start, CaptionStop());
+  ShowAttemptState(p, AttemptState::kTiming);
   p.tk.SetText(p.c.result_label, "");
-  p.tk.SetEnabled(p.c.radio_oll, false);
-  p.tk.SetEnabled(p.c.radio_pll, false);
   if (RevealNow(p)) {
     // The draw lets events run; a second click landing there would stop a
     // stopwatch that has not started yet.
@@ -104,8 +80,8 @@ void StartAttempt(Program& p) {
     DrawCase(p);
     if (p.tk.Ending()) return;
     p.tk.SetEnabled(p.c.start, true);
+    p.tk.SetFocus(p.c.start);  // disabling the button may have moved it
   }
-  p.tk.SetFocus(p.c.start);
   StartStopwatch(p);
 }
 
@@ -127,7 +103,8 @@ bool ExclusionGuard(Program& p) {
     for (int n = 1; n <= count; ++n) {
       if (!p.tk.IsChecked(p.tiles[rule.set].checks[n])) break;
       if (n == count) {
-        p.tk.MessageBox(Gbk(rule.message), kMbError, Gbk("温馨提示"));
+        p.tk.MessageBox(Gbk(rule.message), MessageKind::kError,
+                        Gbk("温馨提示"));
         return false;
       }
     }
@@ -138,7 +115,7 @@ bool ExclusionGuard(Program& p) {
 void StartButtonClick(Program& p) {
   // Only a start is guarded: refusing a stop would leave the stopwatch
   // running on a solve that is over.
-  if (p.tk.GetText(p.c.start) != CaptionReady()) {
+  if (p.attempt.state == AttemptState::kTiming) {
     StopPressed(p);
     return;
   }
@@ -148,37 +125,37 @@ void StartButtonClick(Program& p) {
 
 void CountdownTick(Program& p) {
   // Byte for byte: a reveal text of "03" or " 2" never matches.
-  if (IntToText(p.remaining_seconds) == p.tk.GetText(p.c.reveal_edit)) {
+  if (IntToText(p.attempt.remaining_seconds) == p.tk.GetText(p.c.reveal_edit)) {
     DrawCase(p);
     if (p.tk.Ending()) return;
   }
-  if (p.remaining_seconds != 0) {
-    p.tk.SetText(p.c.time_label, IntToText(p.remaining_seconds));
-    --p.remaining_seconds;
+  if (p.attempt.remaining_seconds != 0) {
+    p.tk.SetText(p.c.time_label, IntToText(p.attempt.remaining_seconds));
+    --p.attempt.remaining_seconds;
     return;
   }
   p.tk.SetTimerPeriod(p.c.countdown_timer, 0);
-  p.tk.SetEnabled(p.c.start, true);
-  p.tk.SetText(p.c.start, CaptionStop());
-  p.tk.SetFocus(p.c.start);
+  ShowAttemptState(p, AttemptState::kTiming);
   StartStopwatch(p);
 }
 
 void StopwatchTick(Program& p) {
   // Display only: the result is taken from the counter at the stop, so late
   // or missed ticks never change it.
-  p.elapsed_ms = MsSinceStart(p);
-  p.tk.SetText(p.c.time_label, TimeText(p.elapsed_ms));
+  p.attempt.elapsed_ms = MsSinceStart(p);
+  p.tk.SetText(p.c.time_label, TimeText(p.attempt.elapsed_ms));
 }
 
-int SecondsCharFilter(int code) { return code == '-' ? 0 : kCharPass; }
+CharResult SecondsCharFilter(int code) {
+  return code == '-' ? CharResult::Drop() : CharResult::Pass();
+}
 
 void BindPracticeCycle(Program& p, WindowHandlers& h) {
   h.Bind(names::kStart, EventKind::kClick, [&p] { StartButtonClick(p); });
   h.Bind(names::kCountdownTimer, EventKind::kTimer, [&p] { CountdownTick(p); });
   h.Bind(names::kStopwatchTimer, EventKind::kTimer, [&p] { StopwatchTick(p); });
-  h.Bind(names::kCountdownEdit, EventKind::kChar, SecondsCharFilter);
-  h.Bind(names::kRevealEdit, EventKind::kChar, SecondsCharFilter);
+  h.BindChar(names::kCountdownEdit, SecondsCharFilter);
+  h.BindChar(names::kRevealEdit, SecondsCharFilter);
 }
 
 }  // namespace velquist

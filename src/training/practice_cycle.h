@@ -1,12 +1,9 @@
-// One timed attempt: start, countdown, reveal, stopwatch, stop.
-//
-// Idle ("开始准备", enabled) -> CountingDown ("即将开始", disabled) or
-// straight to Timing ("停止计时", enabled) -> ResultPending ("开始准备",
-// disabled, accept/abandon enabled) -> Idle through accepting or abandoning.
+// One timed attempt: start, countdown, reveal, stopwatch, stop. The states
+// and what each shows are in program/attempt.h.
 #pragma once
 
-#include "core/program.h"
-#include "ui/toolkit.h"
+#include "program/program.h"
+#include "toolkit/toolkit.h"
 
 namespace velquist {
 
@@ -18,12 +15,12 @@ void BindPracticeCycle(Program& p, WindowHandlers& h);
 // excluded: drawing from an empty set is not allowed to start.
 bool ExclusionGuard(Program& p);
 
-// Starts an attempt or stops the stopwatch, by the start button's caption.
+// Starts an attempt, or stops the stopwatch while it runs.
 void StartButtonClick(Program& p);
 void CountdownTick(Program& p);
 void StopwatchTick(Program& p);
 
 // Drops a typed minus sign; lets every other character through.
-int SecondsCharFilter(int code);
+CharResult SecondsCharFilter(int code);
 
 }  // namespace velquist

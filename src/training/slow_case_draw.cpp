@@ -54,7 +54,7 @@ std::vector<int32_t> SlowCaseWeights(const std::vector<Text>& records) {
 int SlowCaseDraw(Program& p, CaseSet set, const std::vector<int>& included) {
   std::vector<Text> records;
   for (int n : included)
-    records.push_back(p.score_book[RecordIndex(set, n) - 1]);
+    records.push_back(p.score_book.Record(set, n));
   const std::vector<int32_t> weights = SlowCaseWeights(records);
   int32_t total = 0;
   for (int32_t w : weights) total += w;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/startup.h"
+#include "program/program_actions.h"
 #include "ui/config.h"
 
 namespace velquist {
@@ -60,20 +60,16 @@ WindowDef AboutWindowDef() {
   return w;
 }
 
-uint32_t TitleColourTick(Program& p, ControlId title) {
-  static constexpr uint32_t kColours[] = {
-      0x0000FF,  // red
-      0x00FFFF,  // yellow
-      0xFF0000,  // blue
-      0x00FF00,  // green
-      0xFF0090,  // violet RGB(144, 0, 255)
-  };
-  ++p.title_colour_step;
-  uint32_t colour = 0;
-  if (p.title_colour_step >= 1 && p.title_colour_step <= 5)
-    colour = kColours[p.title_colour_step - 1];
+Colour TitleColourTick(Program& p, ControlId title) {
+  static constexpr Colour kColours[] = {colours::kRed, colours::kYellow,
+                                        colours::kBlue, colours::kGreen,
+                                        colours::kViolet};
+  ++p.about.title_colour_step;
+  Colour colour = colours::kBlack;
+  if (p.about.title_colour_step >= 1 && p.about.title_colour_step <= 5)
+    colour = kColours[p.about.title_colour_step - 1];
   else
-    p.title_colour_step = 0;
+    p.about.title_colour_step = 0;
   p.tk.SetTextColour(title, colour);
   return colour;
 }
@@ -83,7 +79,7 @@ void OpenAboutWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, window](WindowId w) {
     *window = w;
-    ClientSizeFixup(p.tk, w, 4);
+    ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
     p.tk.SetTimerPeriod(p.tk.Find(w, kTimer), 1000);
   };
   h.Bind(kTimer, EventKind::kTimer,

@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
-#include "core/program.h"
-#include "ui/window_def.h"
+#include "program/program.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 
 WindowDef AboutWindowDef();
 // Opens the about window modally over the main window.
 void OpenAboutWindow(Program& p);
-// Steps the title colour; returns the new colour (0x00BBGGRR).
-uint32_t TitleColourTick(Program& p, ControlId title);
+// Steps the title colour; returns the new colour.
+Colour TitleColourTick(Program& p, ControlId title);
 
 }  // namespace velquist

@@ -111,8 +111,8 @@ WindowDef MainWindowDef() {
 
   ControlDef time =
       MakeControl(n::kTimeLabel, K::kLabel, "", 0, 176, 288, 80, "0.00");
-  time.font = {config::kTimeFontFace, 96, 400};
-  time.text_colour = 0xFF0000;  // blue
+  time.font = {config::kTimeFontFace, 96, 400, true};
+  time.text_colour = colours::kBlue;
   time.align = HAlign::kCenter;
   c.push_back(time);
 
@@ -175,7 +175,7 @@ WindowDef MainWindowDef() {
         MakeControl(l.name, K::kLink, "", 0, l.top, 208, 24, l.caption));
     c.back().target = l.target;
     c.back().align = HAlign::kCenter;
-    c.back().text_colour = 0xFF0000;
+    c.back().text_colour = colours::kBlue;
   }
 
   c.push_back(MakeControl(n::kSetGroup, K::kGroupBox, "", 208, 456, 80, 68,

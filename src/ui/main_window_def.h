@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text.h"
-#include "ui/window_def.h"
+#include "toolkit/window_def.h"
 
 namespace velquist {
 

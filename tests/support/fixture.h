@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "app/startup.h"
 #include "core/case_ref.h"
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "toolkit/memory/memory_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/memory_toolkit.h"
 
 namespace velquist::testing {
 

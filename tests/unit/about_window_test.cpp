@@ -15,8 +15,8 @@ class AboutWindowTest : public testing::ProgramTest {
   }
   // Opens the about window, lets its timer tick `ticks` times and records
   // the title colour before the first tick and after each one.
-  std::vector<uint32_t> Open(int ticks) {
-    std::vector<uint32_t> seen;
+  std::vector<Colour> Open(int ticks) {
+    std::vector<Colour> seen;
     tk_.modal_scripts["AboutWindow"] = [&](WindowId w) {
       const ControlId title = tk_.Find(w, "标签1");
       const ControlId timer = tk_.Find(w, "时钟1");
@@ -33,17 +33,18 @@ class AboutWindowTest : public testing::ProgramTest {
   }
 };
 
-constexpr uint32_t kBlackC = 0, kRed = 0x0000FF, kYellow = 0x00FFFF,
-                   kBlue = 0xFF0000, kGreen = 0x00FF00, kViolet = 0xFF0090;
+using colours::kBlue, colours::kGreen, colours::kRed, colours::kViolet,
+    colours::kYellow;
+constexpr Colour kBlackC = colours::kBlack;
 
 TEST_F(AboutWindowTest, TitleCyclesThroughSixColours) {
-  EXPECT_EQ(Open(7), (std::vector<uint32_t>{kBlackC, kRed, kYellow, kBlue,
-                                            kGreen, kViolet, kBlackC, kRed}));
+  EXPECT_EQ(Open(7), (std::vector<Colour>{kBlackC, kRed, kYellow, kBlue, kGreen,
+                                          kViolet, kBlackC, kRed}));
 }
 
 TEST_F(AboutWindowTest, CycleGoesOnAcrossOpenings) {
   EXPECT_EQ(Open(3).back(), kBlue);
-  EXPECT_EQ(Open(1), (std::vector<uint32_t>{kBlackC, kGreen}));
+  EXPECT_EQ(Open(1), (std::vector<Colour>{kBlackC, kGreen}));
 }
 
 TEST_F(AboutWindowTest, TextsAreTheProgramsOwn) {
@@ -52,7 +53,7 @@ TEST_F(AboutWindowTest, TextsAreTheProgramsOwn) {
   EXPECT_EQ(d.FindControl("标签1")->caption, "Velquist");
   EXPECT_EQ(d.FindControl("标签2")->caption, Gbk("本程序由kelvaro制作"));
   EXPECT_EQ(d.FindControl("标签2")->align, HAlign::kRight);
-  EXPECT_EQ(TextLeft(d.FindControl("标签4")->caption, 8), Gbk("作者QQ："));
+  EXPECT_EQ(d.FindControl("标签4")->caption.substr(0, 8), Gbk("作者QQ："));
   EXPECT_TRUE(d.FindControl("标签3")->word_wrap);
   EXPECT_EQ(d.FindControl("标签1")->font.pixel_height, 56);
 }

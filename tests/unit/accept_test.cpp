@@ -11,9 +11,10 @@ namespace {
 using testing::ProgramTest;
 namespace n = names;
 
-constexpr uint32_t kRed = 255;
-constexpr uint32_t kBlue = 0xFF0000;
-constexpr uint32_t kUntouched = 0x123456;
+constexpr Colour kRed = colours::kRed;
+constexpr Colour kBlue = colours::kBlue;
+constexpr Colour kBlack = colours::kBlack;
+constexpr Colour kUntouched{0x56, 0x34, 0x12};
 
 Text Label(const char* count, const char* average, const char* best) {
   return Gbk(std::string("出现次数：") + count + "\r\n平均成绩：" + average +
@@ -30,9 +31,9 @@ class AcceptTest : public ProgramTest {
   }
 
   void Stopped(CaseSet set, int number, int32_t result) {
-    p().current_case = {set, number};
-    p().attempt_drew_case = true;
-    p().pending_result = result;
+    p().attempt.current_case = {set, number};
+    p().attempt.drew_case = true;
+    p().attempt.pending_result = result;
     tk_.SetEnabled(Main(n::kStart), false);
     tk_.SetEnabled(Main(n::kAccept), true);
     tk_.SetEnabled(Main(n::kAbandon), true);
@@ -63,7 +64,7 @@ TEST_F(AcceptTest, ComparesWithThePreviousBestThenRecords) {
     Text record;
     int32_t result;
     const char* message;  // nullptr: the label is left alone
-    uint32_t colour;
+    Colour colour;
     Text new_record;
     Text tile;
   };
@@ -93,7 +94,7 @@ TEST_F(AcceptTest, ComparesWithThePreviousBestThenRecords) {
     EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), r.colour);
     EXPECT_EQ(Record(CaseSet::kOll, 12), r.new_record);
     EXPECT_EQ(TileText(CaseSet::kOll, 12), r.tile);
-    EXPECT_EQ(p().pending_result, 0);
+    EXPECT_EQ(p().attempt.pending_result, 0);
     ExpectIdle();
   }
 }
@@ -130,11 +131,11 @@ TEST_F(AcceptTest, NeverCreditsACaseTheAttemptDidNotShow) {
   for (const auto& [shown, drew] : rows) {
     SCOPED_TRACE(shown.number);
     Stopped(shown.set, shown.number, 5000);
-    p().attempt_drew_case = drew;
+    p().attempt.drew_case = drew;
     AcceptResult(p());
     for (const Text& record : p().score_book) EXPECT_EQ(record, "");
     EXPECT_EQ(TileText(CaseSet::kOll, 7), Label("0", "0.00", "0.00"));
-    EXPECT_EQ(p().pending_result, 0);
+    EXPECT_EQ(p().attempt.pending_result, 0);
     ExpectIdle();
   }
 }
@@ -151,7 +152,7 @@ TEST_F(AcceptTest, AbandonDropsTheTimeAndKeepsEverythingElse) {
   EXPECT_EQ(tk_.GetText(Main(n::kResultLabel)), "earlier");
   EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), kUntouched);
   EXPECT_EQ(tk_.GetText(Main(n::kHintEdit)), "hint");
-  EXPECT_EQ(p().pending_result, 5000);
+  EXPECT_EQ(p().attempt.pending_result, 5000);
   ExpectIdle();
 
   // The next time meets the same best as the abandoned one would have.

@@ -1,4 +1,4 @@
-#include "core/case_catalogue.h"
+#include "program/case_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST_F(CatalogueTest, MissingFilesAreListedInOrderAndStopTheProgram) {
   EXPECT_EQ(p().missing_files, expected);
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].title, Gbk("严重问题"));
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(tk_.messages[0].text,
             Gbk("以下文件不存在，程序无法继续运行！") + expected);
   EXPECT_TRUE(tk_.Ending());

@@ -33,24 +33,24 @@ class CaseDrawingTest : public ProgramTest {
 };
 
 TEST_F(CaseDrawingTest, GeneratorSteps) {
-  p().random_state = 0;
+  p().draw.random_state = 0;
   EXPECT_EQ(NextRandom(p()), 38);
   EXPECT_EQ(NextRandom(p()), 7719);
   EXPECT_EQ(NextRandom(p()), 21238);
   // The state wraps modulo 2^32.
-  p().random_state = 0xFFFFFFFFu;
+  p().draw.random_state = 0xFFFFFFFFu;
   EXPECT_EQ(NextRandom(p()),
             static_cast<int32_t>(((0xFFFFFFFFu * 214013u + 2531011u) >> 16) &
                                  0x7FFF));
 
-  p().random_state = 0;
+  p().draw.random_state = 0;
   EXPECT_EQ(RandomInRange(p(), 1, 215), 39);
   EXPECT_EQ(RandomInRange(p(), 1, 17), 2);
   EXPECT_EQ(RandomInRange(p(), 0, 1), 0);
   // A one-number range leaves the generator where it is.
-  const uint32_t state = p().random_state;
+  const uint32_t state = p().draw.random_state;
   EXPECT_EQ(RandomInRange(p(), 7, 7), 7);
-  EXPECT_EQ(p().random_state, state);
+  EXPECT_EQ(p().draw.random_state, state);
 }
 
 TEST_F(CaseDrawingTest, ReseedTakesTheCounterAndKeepsSeedsApart) {
@@ -64,10 +64,10 @@ TEST_F(CaseDrawingTest, ReseedTakesTheCounterAndKeepsSeedsApart) {
   };
   for (const Row& r : rows) {
     tk_.uptime = r.uptime;
-    p().seed_counter = r.counter;
+    p().draw.seed_counter = r.counter;
     Reseed(p());
-    EXPECT_EQ(p().random_state, r.seed);
-    EXPECT_EQ(p().seed_counter, r.next_counter);
+    EXPECT_EQ(p().draw.random_state, r.seed);
+    EXPECT_EQ(p().draw.seed_counter, r.next_counter);
   }
 }
 
@@ -95,8 +95,8 @@ TEST_F(CaseDrawingTest, DrawsFromSeedZero) {
     Train(r.set, r.real_frequency);
     for (int n : r.excluded) Exclude(r.set, n);
     DrawCase(p());
-    EXPECT_EQ(p().current_case, (CaseRef{r.set, r.expected}));
-    EXPECT_TRUE(p().attempt_drew_case);
+    EXPECT_EQ(p().attempt.current_case, (CaseRef{r.set, r.expected}));
+    EXPECT_TRUE(p().attempt.drew_case);
     const std::string name = SetName(r.set);
     EXPECT_EQ(tk_.GetPicture(p().c.case_picture),
               name + CaseNumberText(r.expected));
@@ -104,7 +104,7 @@ TEST_F(CaseDrawingTest, DrawsFromSeedZero) {
               tk_.GetPicture(p().tiles[r.set].pictures[r.expected]));
     EXPECT_EQ(tk_.GetText(p().c.hint_edit),
               "hint " + name + " " + std::to_string(r.expected));
-    EXPECT_EQ(p().seed_counter, 100u);
+    EXPECT_EQ(p().draw.seed_counter, 100u);
   }
 }
 
@@ -113,10 +113,10 @@ TEST_F(CaseDrawingTest, SingleIncludedCaseIsDrawnWithoutAStep) {
   Train(CaseSet::kOll, false);
   for (uint32_t uptime : {0u, 12345u, 0xFFFFFFFFu}) {
     tk_.uptime = uptime;
-    const uint32_t seed = uptime + p().seed_counter;
+    const uint32_t seed = uptime + p().draw.seed_counter;
     DrawCase(p());
-    EXPECT_EQ(p().current_case, (CaseRef{CaseSet::kOll, 12}));
-    EXPECT_EQ(p().random_state, seed);
+    EXPECT_EQ(p().attempt.current_case, (CaseRef{CaseSet::kOll, 12}));
+    EXPECT_EQ(p().draw.random_state, seed);
   }
 }
 
@@ -129,10 +129,10 @@ TEST_F(CaseDrawingTest, NeitherSetSelectedEndsTheProgram) {
             Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"
                 "在您点击确定之后将会关闭！"));
   EXPECT_EQ(tk_.messages[0].title, Gbk("严重错误！"));
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_TRUE(tk_.Ending());
-  EXPECT_EQ(p().current_case.number, 0);
-  EXPECT_FALSE(p().attempt_drew_case);
+  EXPECT_EQ(p().attempt.current_case.number, 0);
+  EXPECT_FALSE(p().attempt.drew_case);
   EXPECT_TRUE(tk_.GetPicture(p().c.case_picture).empty());
 }
 

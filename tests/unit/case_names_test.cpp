@@ -35,7 +35,8 @@ TEST(CaseNamesTest, EveryCaseHasANameAndOnlyThey) {
 // the names must follow the same numbering as the pictures.
 TEST(CaseNamesTest, PllNamesMatchTheGeneratedHints) {
   Bytes hints;
-  if (!ReadWholeFile(std::string(VELQUIST_APP_DIR) + "/PLL/PLL.txt", hints))
+  if (!ReadWholeFile(std::string(VELQUIST_APP_DIR) + "/PLL/PLL.txt", hints,
+                     kCaseFileMax))
     GTEST_SKIP() << "no generated case files";
   const TextList lines = SplitText(hints, "\r\n");
   ASSERT_GE(lines.size(), static_cast<size_t>(kPllCount));

@@ -27,7 +27,7 @@ class CaseRoundTest : public ProgramTest {
   int Draw() {
     tk_.uptime += 1013;
     DrawCase(p());
-    return p().current_case.number;
+    return p().attempt.current_case.number;
   }
   Text ResultLabel() { return tk_.GetText(Main(n::kResultLabel)); }
 };

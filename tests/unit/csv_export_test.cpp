@@ -62,7 +62,7 @@ TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
   EXPECT_EQ(testing::ReadFile(Target()), ScoreBookCsv(p().score_book));
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].text, Gbk("导出成功！共导出3条成绩。"));
-  EXPECT_EQ(tk_.messages[0].kind, kMbOk);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kInformation);
 }
 
 TEST_F(ExportCsvTest, CancelWritesNothing) {
@@ -86,7 +86,7 @@ TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
   }
   EXPECT_EQ(testing::ReadFile(Target()), "old content\r\n");
   ASSERT_EQ(tk_.messages.size(), 1u);
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(tk_.messages[0].title, Gbk("错误"));
   EXPECT_EQ(GbkToUtf8(tk_.messages[0].text),
             "导出失败！\r\n无法写入文件：" + Target() +
@@ -102,7 +102,7 @@ TEST_F(ExportCsvTest, AFolderIsNoFile) {
   tk_.save_file_answers.push_back((dir_.path() / "folder.csv").string());
   tk_.Click(Main(n::kMenuExportCsv));
   ASSERT_EQ(tk_.messages.size(), 1u);
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_TRUE(fs::is_directory(dir_.path() / "folder.csv"));
 }
 

@@ -33,7 +33,7 @@ TEST_F(RecallTest, HintIsKeptBackUntilTheStop) {
   tk_.Click(Main(n::kStart));
   EXPECT_EQ(Hint(), "");
   tk_.Tick(Main(n::kCountdownTimer));  // the case shows
-  EXPECT_EQ(p().current_case.number, 17);
+  EXPECT_EQ(p().attempt.current_case.number, 17);
   EXPECT_NE(tk_.GetPicture(Main(n::kCasePicture)), "");
   EXPECT_EQ(Hint(), "");
   tk_.Tick(Main(n::kCountdownTimer));

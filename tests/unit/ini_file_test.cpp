@@ -78,8 +78,15 @@ TEST(IniFileTest, SetKeepsEveryOtherLineInItsPlace) {
        "s", "k", "v", "[s]\r\na=1\r\nk=v\r\n\r\n[t]\r\nx=y\r\n"},
       {"section appended at the end", "[t]\r\nx=y", "s", "k", "v",
        "[t]\r\nx=y\r\n[s]\r\nk=v\r\n"},
-      {"LF alone becomes CR LF", "[s]\nk=1\n\n[t]\n", "s", "k", "2",
-       "[s]\r\nk=2\r\n\r\n[t]\r\n"},
+      {"LF lines keep LF, new lines CR LF", "[s]\nk=1\n\n[t]\n", "s", "j", "2",
+       "[s]\nk=1\nj=2\r\n\n[t]\n"},
+      {"line end kept in place", "[s]\nk=1\nx\r\n", "s", "k", "2",
+       "[s]\nk=2\nx\r\n"},
+      {"unterminated last line gets an end once followed", "[s]\nk=1", "t", "k",
+       "v", "[s]\nk=1\r\n[t]\r\nk=v\r\n"},
+      {"unterminated last line kept", "[s]\nk=1", "s", "k", "22", "[s]\nk=22"},
+      {"lone CR stays inside its line", "[s]\r\nx=a\rb\n", "s", "k", "v",
+       "[s]\r\nx=a\rb\nk=v\r\n"},
       {"first of duplicate keys", "[s]\r\nk=1\r\nk=2\r\n", "s", "k", "",
        "[s]\r\nk=\r\nk=2\r\n"},
       {"first of duplicate sections", "[s]\r\n[S]\r\nk=2\r\n", "s", "k", "1",
@@ -94,6 +101,26 @@ TEST(IniFileTest, SetKeepsEveryOtherLineInItsPlace) {
     IniLines ini = ParseIni(c.before);
     IniSet(ini, c.section, c.key, c.value);
     EXPECT_EQ(FormatIni(ini), c.after);
+  }
+}
+
+TEST(IniFileTest, LineBreaksNeverReachTheFile) {
+  // A pasted "3\r\nOLL=99" must not become a line of its own.
+  for (const std::string bad : {"3\r\nOLL=99", "3\nOLL=99", "3\r", "\n"}) {
+    SCOPED_TRACE(bad);
+    const std::string before = "[s]\r\nk=1\r\n[c]\r\nOLL=3\r\n";
+    IniLines ini = ParseIni(before);
+    EXPECT_FALSE(IniSet(ini, "s", "k", bad));
+    EXPECT_FALSE(IniSet(ini, "s", bad, "1"));
+    EXPECT_FALSE(IniSet(ini, bad, "k", "1"));
+    EXPECT_EQ(FormatIni(ini), before);
+
+    TempDir dir;
+    const std::string path = (dir.path() / "a.ini").string();
+    WriteFile(path, before);
+    // The other keys are still written; the refused one keeps its line.
+    EXPECT_FALSE(WriteIniValues(path, {{"s", "k", bad}, {"s", "j", "2"}}));
+    EXPECT_EQ(ReadFile(path), "[s]\r\nk=1\r\nj=2\r\n[c]\r\nOLL=3\r\n");
   }
 }
 

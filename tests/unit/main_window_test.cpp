@@ -57,11 +57,13 @@ TEST_F(MainWindowTest, ControlsLieWhereTheLayoutPutsThem) {
     const ControlId c = Main(r.name);
     ASSERT_NE(c, kNoControl);
     EXPECT_EQ(tk_.GetRect(c), r.rect);
-    if (r.caption) EXPECT_EQ(tk_.GetText(c), Gbk(r.caption));
+    if (r.caption) {
+      EXPECT_EQ(tk_.GetText(c), Gbk(r.caption));
+    }
   }
   EXPECT_EQ(tk_.Def(Main(n::kRadioOll)).parent, n::kSetGroup);
   EXPECT_EQ(tk_.Def(Main(n::kOllArea)).parent, n::kPageOll);
-  EXPECT_EQ(tk_.GetTextColour(Main(n::kTimeLabel)), 0xFF0000u);
+  EXPECT_EQ(tk_.GetTextColour(Main(n::kTimeLabel)), colours::kBlue);
   EXPECT_EQ(tk_.Def(Main(n::kTimeLabel)).font.pixel_height, 96);
   const ControlDef& scroll = tk_.Def(Main(n::kOllScroll));
   EXPECT_EQ(std::make_tuple(scroll.min, scroll.max, scroll.line_step,

@@ -118,8 +118,8 @@ TEST_F(PracticeCycleTest, CountdownTimelines) {
     EXPECT_EQ(steps, r.steps);
     EXPECT_TRUE(Timing());
     // The draw's own time is never timed.
-    EXPECT_EQ(p().start_tick, tk_.uptime);
-    EXPECT_EQ(PictureShown().empty(), !p().attempt_drew_case);
+    EXPECT_EQ(p().attempt.start_tick, tk_.uptime);
+    EXPECT_EQ(PictureShown().empty(), !p().attempt.drew_case);
   }
 }
 
@@ -134,10 +134,9 @@ TEST_F(PracticeCycleTest, PictureComesJustBeforeTheNumberOfItsTick) {
   tk_.Tick(p().c.countdown_timer);
   EXPECT_EQ(label_at_draw, std::vector<Text>{"3"});
   EXPECT_EQ(TimeShown(), "2");
-  EXPECT_EQ(
-      PictureShown(),
-      tk_.GetPicture(
-          p().tiles[p().current_case.set].pictures[p().current_case.number]));
+  EXPECT_EQ(PictureShown(),
+            tk_.GetPicture(p().tiles[p().attempt.current_case.set]
+                               .pictures[p().attempt.current_case.number]));
 }
 
 TEST_F(PracticeCycleTest, ControlsThroughAWholeAttempt) {
@@ -168,15 +167,15 @@ TEST_F(PracticeCycleTest, ControlsThroughAWholeAttempt) {
   tk_.uptime = 71234;
   tk_.Tick(p().c.stopwatch_timer);
   EXPECT_EQ(TimeShown(), "1.23");
-  EXPECT_EQ(p().elapsed_ms, 1234);
+  EXPECT_EQ(p().attempt.elapsed_ms, 1234);
   tk_.uptime = 72999;
   ClickStart();
   EXPECT_EQ(Controls(),
             "开始准备 start:off accept:on abandon:on radios:on/on timers:0/0 "
             "focus:accept");
   EXPECT_EQ(TimeShown(), "2.99");
-  EXPECT_EQ(p().pending_result, 2999);
-  EXPECT_EQ(p().elapsed_ms, 0);
+  EXPECT_EQ(p().attempt.pending_result, 2999);
+  EXPECT_EQ(p().attempt.elapsed_ms, 0);
 
   // Without a countdown timing starts at the click.
   BackToIdle();
@@ -215,7 +214,7 @@ TEST_F(PracticeCycleTest, StopFreezesTheTimeOnTheCounter) {
     tk_.Tick(p().c.stopwatch_timer);
     tk_.uptime = r.stop;
     ClickStart();
-    EXPECT_EQ(p().pending_result, r.ms);
+    EXPECT_EQ(p().attempt.pending_result, r.ms);
     EXPECT_EQ(TimeShown(), r.shown);
   }
 }
@@ -236,9 +235,9 @@ TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].text, oll_text);
   EXPECT_EQ(tk_.messages[0].title, title);
-  EXPECT_EQ(tk_.messages[0].kind, kMbError);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(Controls(), idle);
-  EXPECT_EQ(p().current_case.number, 0);
+  EXPECT_EQ(p().attempt.current_case.number, 0);
 
   ExcludeAll(CaseSet::kOll, false);
   ExcludeAll(CaseSet::kPll);
@@ -260,7 +259,7 @@ TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
   ClickStart();
   EXPECT_EQ(tk_.messages.size(), 2u);
   EXPECT_FALSE(Timing());
-  EXPECT_EQ(p().pending_result, 5000);
+  EXPECT_EQ(p().attempt.pending_result, 5000);
 }
 
 TEST_F(PracticeCycleTest, TimeWithoutACaseCanOnlyBeAbandoned) {
@@ -269,7 +268,7 @@ TEST_F(PracticeCycleTest, TimeWithoutACaseCanOnlyBeAbandoned) {
   ClickStart();
   for (int i = 0; i < 3; ++i) tk_.Tick(p().c.countdown_timer);
   ClickStart();
-  const CaseRef shown = p().current_case;
+  const CaseRef shown = p().attempt.current_case;
   ASSERT_NE(shown.number, 0);
   EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
   const Text hint = tk_.GetText(p().c.hint_edit);
@@ -282,11 +281,11 @@ TEST_F(PracticeCycleTest, TimeWithoutACaseCanOnlyBeAbandoned) {
   ASSERT_TRUE(Timing());
   EXPECT_TRUE(PictureShown().empty());
   EXPECT_EQ(tk_.GetText(p().c.hint_edit), hint);
-  EXPECT_EQ(p().current_case, shown);
-  EXPECT_FALSE(p().attempt_drew_case);
+  EXPECT_EQ(p().attempt.current_case, shown);
+  EXPECT_FALSE(p().attempt.drew_case);
   tk_.uptime += 2500;
   ClickStart();
-  EXPECT_EQ(p().pending_result, 2500);
+  EXPECT_EQ(p().attempt.pending_result, 2500);
   EXPECT_EQ(Controls(),
             "开始准备 start:off accept:off abandon:on radios:on/on "
             "timers:0/0 focus:abandon");
@@ -298,7 +297,7 @@ TEST_F(PracticeCycleTest, FirstAttemptWithoutACaseCanOnlyBeAbandoned) {
   tk_.Tick(p().c.countdown_timer);
   tk_.Tick(p().c.countdown_timer);
   ClickStart();
-  EXPECT_EQ(p().current_case.number, 0);
+  EXPECT_EQ(p().attempt.current_case.number, 0);
   EXPECT_FALSE(tk_.IsEnabled(p().c.accept));
   EXPECT_TRUE(tk_.IsEnabled(p().c.abandon));
 }
@@ -307,15 +306,15 @@ TEST_F(PracticeCycleTest, RevealChangedDuringTheCountdownDrawsAgain) {
   SetSeconds("5", "4");
   ClickStart();
   tk_.Tick(p().c.countdown_timer);
-  const CaseRef first = p().current_case;
+  const CaseRef first = p().attempt.current_case;
   ASSERT_EQ(first.set, CaseSet::kOll);
   // Excluding the first case makes the second draw differ.
   tk_.SetChecked(p().tiles[CaseSet::kOll].checks[first.number], true);
   tk_.SetText(p().c.reveal_edit, "2");
   tk_.Tick(p().c.countdown_timer);
-  EXPECT_EQ(p().current_case, first);
+  EXPECT_EQ(p().attempt.current_case, first);
   tk_.Tick(p().c.countdown_timer);
-  const CaseRef second = p().current_case;
+  const CaseRef second = p().attempt.current_case;
   EXPECT_NE(second, first);
   EXPECT_EQ(PictureShown(), "OLL" + CaseNumberText(second.number));
   EXPECT_EQ(tk_.GetText(p().c.hint_edit),
@@ -330,7 +329,7 @@ TEST_F(PracticeCycleTest, SetAllExcludedDuringTheCountdownStillShowsACase) {
   ExcludeAll(CaseSet::kOll);
   tk_.Tick(p().c.countdown_timer);
   // Drawn from the whole set: seed 0 gives 1 + 38 mod 57.
-  EXPECT_EQ(p().current_case, (CaseRef{CaseSet::kOll, 39}));
+  EXPECT_EQ(p().attempt.current_case, (CaseRef{CaseSet::kOll, 39}));
   EXPECT_EQ(PictureShown(), "OLL39");
 }
 
@@ -343,8 +342,8 @@ TEST_F(PracticeCycleTest, ClickDuringTheDrawCannotStopAnUnstartedStopwatch) {
   ASSERT_TRUE(Timing());
   EXPECT_EQ(tk_.GetText(p().c.start), Gbk("停止计时"));
   EXPECT_TRUE(tk_.IsEnabled(p().c.start));
-  EXPECT_EQ(p().pending_result, 0);
-  EXPECT_EQ(p().start_tick, 1000u + 78u);
+  EXPECT_EQ(p().attempt.pending_result, 0);
+  EXPECT_EQ(p().attempt.start_tick, 1000u + 78u);
 }
 
 TEST_F(PracticeCycleTest, StopIsNotDelayedByEventsWaitingDuringTheGuard) {
@@ -358,7 +357,7 @@ TEST_F(PracticeCycleTest, StopIsNotDelayedByEventsWaitingDuringTheGuard) {
   during_events = [&] { ClickStart(); };
   ClickStart();
   during_events = nullptr;
-  EXPECT_EQ(p().pending_result, 4000);
+  EXPECT_EQ(p().attempt.pending_result, 4000);
   EXPECT_EQ(tk_.GetText(p().c.start), Gbk("开始准备"));
   EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
 }

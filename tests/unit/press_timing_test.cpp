@@ -9,7 +9,7 @@
 #include "fixture.h"
 #include "results/accept.h"
 #include "training/practice_cycle.h"
-#include "ui/input_time.h"
+#include "toolkit/input_time.h"
 
 namespace velquist {
 namespace {
@@ -37,7 +37,7 @@ class PressTimingTest : public ProgramTest {
     tk_.uptime = at;
     tk_.Click(p().c.start);
     ASSERT_TRUE(Timing());
-    ASSERT_EQ(p().start_tick, at);
+    ASSERT_EQ(p().attempt.start_tick, at);
   }
   int Recorded() {
     int n = 0;
@@ -76,7 +76,7 @@ TEST_F(PressTimingTest, StopTakesThePressTimeWhenItCanBeTrusted) {
     tk_.uptime = r.handled;
     tk_.MousePress(p().c.start, r.pressed);
     EXPECT_FALSE(Timing());
-    EXPECT_EQ(p().pending_result, r.expected);
+    EXPECT_EQ(p().attempt.pending_result, r.expected);
     EXPECT_EQ(tk_.GetText(p().c.time_label), TimeText(r.expected));
   }
 }
@@ -87,7 +87,7 @@ TEST_F(PressTimingTest, PressStartsAndStopsAndTheReleaseDoesNothingMore) {
   tk_.MousePress(p().c.start, 480);
   EXPECT_TRUE(Timing());
   // The start is read after the draw, when the case is on screen.
-  EXPECT_EQ(p().start_tick, 500u);
+  EXPECT_EQ(p().attempt.start_tick, 500u);
   tk_.uptime = 700;
   tk_.MouseRelease(p().c.start);
   EXPECT_TRUE(Timing());
@@ -97,7 +97,7 @@ TEST_F(PressTimingTest, PressStartsAndStopsAndTheReleaseDoesNothingMore) {
   tk_.MousePress(p().c.start, 2000);
   tk_.uptime = 2300;
   tk_.MouseRelease(p().c.start);
-  EXPECT_EQ(p().pending_result, 1500);
+  EXPECT_EQ(p().attempt.pending_result, 1500);
   EXPECT_EQ(tk_.Focus(), p().c.accept);
   EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
   EXPECT_EQ(Recorded(), 0);
@@ -139,7 +139,7 @@ TEST_F(PressTimingTest, HeldSpaceClicksOnce) {
   }
   tk_.uptime = 8000;
   tk_.ReleaseKey(kSpace);
-  EXPECT_EQ(p().pending_result, 4000);
+  EXPECT_EQ(p().attempt.pending_result, 4000);
   EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
   EXPECT_EQ(Recorded(), 0);
   EXPECT_FALSE(Timing());
@@ -187,10 +187,12 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
     Start();
     tk_.SetChecked(p().c.radio_oll, true);
     SetSeconds("0", "0");
+    // Earlier rows' accepted times come back from the recovery copy.
+    const std::vector<Text> book_before = p().score_book;
     StartTimingAt(1000);
     tk_.uptime = 3000;
     tk_.MousePress(p().c.start, 3000);
-    ASSERT_EQ(p().pending_result, 2000);
+    ASSERT_EQ(p().attempt.pending_result, 2000);
     const ControlId button = Main(r.button);
     const uint32_t down = 3000 + r.after_stop;
     // Released well after the guard: the press is what counts.
@@ -205,7 +207,9 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
     }
     const bool idle = tk_.IsEnabled(p().c.start);
     EXPECT_EQ(idle, r.acts);
-    if (r.button == names::kAccept) EXPECT_EQ(Recorded(), r.acts ? 1 : 0);
+    if (r.button == names::kAccept) {
+      EXPECT_EQ(p().score_book != book_before, r.acts);
+    }
     if (!r.acts) {
       // Ignored, not lost: the next key press after the guard works.
       tk_.uptime = 3500;
@@ -226,13 +230,13 @@ TEST_F(PressTimingTest, TripleTapLeavesTheTimePending) {
   tk_.uptime = 1060;
   tk_.PressKey(kSpace, 1050);
   tk_.ReleaseKey(kSpace);
-  EXPECT_EQ(p().pending_result, 50);
+  EXPECT_EQ(p().attempt.pending_result, 50);
   tk_.uptime = 1150;
   tk_.PressKey(kSpace, 1140);
   tk_.ReleaseKey(kSpace);
   EXPECT_EQ(Recorded(), 0);
   EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
-  EXPECT_EQ(p().pending_result, 50);
+  EXPECT_EQ(p().attempt.pending_result, 50);
 }
 
 // A press from before the stopwatch started (queued while the countdown's
@@ -244,7 +248,7 @@ TEST_F(PressTimingTest, PressFromBeforeTheStartDoesNotStop) {
   EXPECT_TRUE(Timing());
   tk_.uptime = 6000;
   tk_.MousePress(p().c.start, 5990);
-  EXPECT_EQ(p().pending_result, 990);
+  EXPECT_EQ(p().attempt.pending_result, 990);
 }
 
 // The stop does not wait for the exclusion guard: with a set all excluded
@@ -256,7 +260,7 @@ TEST_F(PressTimingTest, AllExcludedDuringTimingStillStops) {
   tk_.uptime = 3900;
   tk_.MousePress(p().c.start, 3900);
   EXPECT_FALSE(Timing());
-  EXPECT_EQ(p().pending_result, 2900);
+  EXPECT_EQ(p().attempt.pending_result, 2900);
   EXPECT_TRUE(tk_.messages.empty());
 }
 

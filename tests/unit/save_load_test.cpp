@@ -83,7 +83,7 @@ class SaveLoadTest : public testing::ProgramTest {
                    static_cast<int>(it - items.begin()));
     tk_.Click(tk_.Find(w, n::kLoadOk));
   }
-  void ExpectOneMessage(const Text& text, int kind, const char* title) {
+  void ExpectOneMessage(const Text& text, MessageKind kind, const char* title) {
     ASSERT_EQ(tk_.messages.size(), 1u);
     EXPECT_EQ(tk_.messages[0].text, text);
     EXPECT_EQ(tk_.messages[0].kind, kind);
@@ -172,14 +172,14 @@ TEST_F(SaveLoadTest, SavedUnderTheNameRule) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(HistoryFileName(Gbk(c.typed)), Gbk(c.on_disk));
     EXPECT_TRUE(SaveAs(Gbk(c.typed)));
-    ExpectOneMessage(SavedText(), kMbOk, "信息");
+    ExpectOneMessage(SavedText(), MessageKind::kInformation, "信息");
     EXPECT_EQ(ReadFile(dir_.path() / fs::u8path(c.on_disk)),
               FormatHistoryText(p()));
   }
   // Saving again replaces the file without a question.
   p().score_book[0] = "1";
   EXPECT_TRUE(SaveAs("abc"));
-  ExpectOneMessage(SavedText(), kMbOk, "信息");
+  ExpectOneMessage(SavedText(), MessageKind::kInformation, "信息");
   EXPECT_EQ(ReadFile(dir_.path() / "abc.txt"), FormatHistoryText(p()));
 }
 
@@ -187,13 +187,29 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
   fs::create_directories(dir_.path() / "sub");
   fs::create_directories(dir_.path() / "taken.txt");
   struct Case {
-    const char* typed;
+    std::string typed;
     bool saved;
   };
+  const std::string abs = (dir_.path() / "abs").string();
   const Case cases[] = {
-      {"sub\\in", true}, {"sub/in2", true},    {"nodir\\x", false},
-      {"a?b", false},    {"a*b", false},       {"c:x", false},
-      {"taken", false},  {"taken.txt", false},
+      // Nothing outside the directory and nothing into a folder of it.
+      {"sub\\in", false},
+      {"sub/in2", false},
+      {"nodir\\x", false},
+      {"../x", false},
+      {"..\\x", false},
+      {"../../../../x", false},
+      {abs, false},
+      {".", false},
+      {"..", false},
+      {"OLL\\OLL", false},
+      {std::string("a\0b", 3), false},
+      {"a?b", false},
+      {"a*b", false},
+      {"c:x", false},
+      {"taken", false},
+      {"taken.txt", false},
+      {"...", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -207,16 +223,19 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
     });
     EXPECT_EQ(open_after, !c.saved);
     if (c.saved) {
-      ExpectOneMessage(SavedText(), kMbOk, "信息");
+      ExpectOneMessage(SavedText(), MessageKind::kInformation, "信息");
     } else {
-      ExpectOneMessage(SaveFailedText(), kMbError, "信息");
+      ExpectOneMessage(SaveFailedText(), MessageKind::kError, "信息");
       EXPECT_EQ(name_after, c.typed);
     }
   }
-  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "sub" / "in.txt"));
-  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "sub" / "in2.txt"));
+  EXPECT_TRUE(fs::is_empty(dir_.path() / "sub"));
   EXPECT_TRUE(fs::is_directory(dir_.path() / "taken.txt"));
   EXPECT_FALSE(fs::exists(dir_.path() / "nodir"));
+  EXPECT_FALSE(fs::exists(dir_.path().parent_path() / "x.txt"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "abs.txt"));
+  // Only the name that is a plain file name was written, beside OLL/PLL.
+  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "....txt"));
 }
 
 TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
@@ -228,7 +247,7 @@ TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
     testing::FileSizeLimit full_disk(before.size() + 10);
     EXPECT_FALSE(SaveAs("keep"));
   }
-  ExpectOneMessage(SaveFailedText(), kMbError, "信息");
+  ExpectOneMessage(SaveFailedText(), MessageKind::kError, "信息");
   EXPECT_EQ(ReadFile(dir_.path() / "keep.txt"), before);
   for (const auto& entry : fs::directory_iterator(dir_.path()))
     EXPECT_EQ(entry.path().filename().string().find("keep.txt."),
@@ -242,14 +261,15 @@ TEST_F(SaveLoadTest, EnterInTheNameBoxActsAsOk) {
     const ControlId edit = tk_.Find(w, n::kSaveNameEdit);
     tk_.KeyUp(edit, 13);
     open_after_empty = tk_.IsAlive(w);
-    ExpectOneMessage(Gbk("您还没有输入文件名呢！"), kMbError, "错误");
+    ExpectOneMessage(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
+                     "错误");
     tk_.Type(edit, "abc");
     tk_.KeyUp(edit, 'C');  // any other key only edits
     EXPECT_TRUE(tk_.messages.empty());
     tk_.KeyUp(edit, 13);
   });
   EXPECT_TRUE(open_after_empty);
-  ExpectOneMessage(SavedText(), kMbOk, "信息");
+  ExpectOneMessage(SavedText(), MessageKind::kInformation, "信息");
   EXPECT_TRUE(fs::is_regular_file(dir_.path() / "abc.txt"));
 }
 
@@ -283,19 +303,20 @@ TEST_F(SaveLoadTest, LoadMessagesLeaveTheBookAndTheWindow) {
   bool open_after = false;
   WithLoadWindow([&](WindowId w) {
     tk_.Click(tk_.Find(w, n::kLoadOk));
-    ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), kMbError, "出错咯");
+    ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
+                     "出错咯");
     Choose(w, "short.txt");
-    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
-                     "错误");
+    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                     MessageKind::kError, "错误");
     fs::remove(dir_.path() / "gone.txt");
     Choose(w, "gone.txt");
-    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
-                     "错误");
+    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                     MessageKind::kError, "错误");
     fs::remove(dir_.path() / "now_folder.txt");
     fs::create_directories(dir_.path() / "now_folder.txt");
     Choose(w, "now_folder.txt");
-    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"), kMbError,
-                     "错误");
+    ExpectOneMessage(Gbk("您所选择的文件不是本程序创建的记录文件。"),
+                     MessageKind::kError, "错误");
     open_after = tk_.IsAlive(w);
   });
   EXPECT_TRUE(open_after);
@@ -304,12 +325,13 @@ TEST_F(SaveLoadTest, LoadMessagesLeaveTheBookAndTheWindow) {
 
 TEST_F(SaveLoadTest, EmptyDirectoryListsNothing) {
   testing::TempDir empty;
-  p().dir = empty.str();
+  p().data_dir = empty.str();
   WithLoadWindow([&](WindowId w) {
     EXPECT_TRUE(ListOf(w).empty());
     tk_.Click(tk_.Find(w, n::kLoadOk));
   });
-  ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), kMbError, "出错咯");
+  ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
+                   "出错咯");
 }
 
 TEST_F(SaveLoadTest, SavedFileIsListedAndLoadsBack) {

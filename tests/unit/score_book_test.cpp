@@ -132,12 +132,12 @@ TEST_F(ScoreBookTest, ResetAnsweredNoChangesNothing) {
   p().score_book[0] = "1234";
   p().score_book[77] = "2000";
   RefreshAllTiles(p());
-  tk_.answers.push_back(kIdNo);
+  tk_.answers.push_back(Answer::kNo);
   ResetScores(p());
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].text, Gbk("请问您真的要重置成绩吗？"));
   EXPECT_EQ(tk_.messages[0].title, Gbk("请确认"));
-  EXPECT_EQ(tk_.messages[0].kind, kMbYesNoQuestion);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
   EXPECT_EQ(p().score_book[0], "1234");
   EXPECT_EQ(p().score_book[77], "2000");
   EXPECT_EQ(TileText(CaseSet::kOll, 1), Label("1", "1.23", "1.23"));
@@ -147,7 +147,7 @@ TEST_F(ScoreBookTest, ResetAnsweredNoChangesNothing) {
 TEST_F(ScoreBookTest, ResetAnsweredYesEmptiesEveryRecordAndTile) {
   for (int r = 0; r < kCaseCount; ++r) p().score_book[r] = "1000,2000";
   RefreshAllTiles(p());
-  p().pending_result = 4321;
+  p().attempt.pending_result = 4321;
   tk_.SetText(Main(names::kResultLabel), "kept");
   // Each tile is written before the window gets to paint it.
   int calls = 0;
@@ -158,7 +158,7 @@ TEST_F(ScoreBookTest, ResetAnsweredYesEmptiesEveryRecordAndTile) {
       EXPECT_EQ(TileText(CaseSet::kOll, 2), Label("2", "1.50", "1.00"));
     }
   };
-  tk_.answers.push_back(kIdYes);
+  tk_.answers.push_back(Answer::kYes);
   ResetScores(p());
   EXPECT_EQ(calls, kCaseCount);
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
@@ -168,7 +168,7 @@ TEST_F(ScoreBookTest, ResetAnsweredYesEmptiesEveryRecordAndTile) {
       EXPECT_EQ(TileText(set, n), Label("0", "0.00", "0.00"));
     }
   }
-  EXPECT_EQ(p().pending_result, 4321);
+  EXPECT_EQ(p().attempt.pending_result, 4321);
   EXPECT_EQ(tk_.GetText(Main(names::kResultLabel)), "kept");
 }
 

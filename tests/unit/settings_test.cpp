@@ -224,7 +224,7 @@ TEST_F(SettingsTest, CorruptExcludedListEndsTheProgramWithoutWriting) {
     auto run = Start();
     ASSERT_EQ(run->tk.messages.size(), 1u);
     EXPECT_EQ(run->tk.messages[0].text, SettingsErrorMessage());
-    EXPECT_EQ(run->tk.messages[0].kind, kMbError);
+    EXPECT_EQ(run->tk.messages[0].kind, MessageKind::kError);
     EXPECT_EQ(run->tk.messages[0].title, Gbk("出错啦！"));
     EXPECT_TRUE(run->tk.Ending());
     EXPECT_FALSE(run->tk.IsAlive(run->p->main_window));
@@ -281,6 +281,83 @@ TEST_F(SettingsTest, SettingsPathTakenByAFolderGivesDefaultsQuietly) {
   run->Close();
   EXPECT_TRUE(run->tk.messages.empty());
   EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
+}
+
+TEST_F(SettingsTest, PastedLineBreaksCannotPoisonTheFile) {
+  // A paste of "3\r\nOLL=99" into a seconds box, then a restart: the options
+  // come back, no error, and the file holds no line of the paste.
+  for (const Text& pasted : {Text("3\r\nOLL=99"), Text("4\nOLL=99"),
+                             Text("5\r[不出现的Case]\rOLL=99")}) {
+    SCOPED_TRACE(pasted);
+    std::filesystem::remove(IniPath());
+    Start()->Close();  // a file with the defaults
+    auto first = Start();
+    first->tk.SetText(first->p->c.countdown_edit, pasted);
+    first->tk.SetText(first->p->c.reveal_edit, pasted);
+    first->tk.SetChecked(first->Check(CaseSet::kOll, 4), true);
+    first->Close();
+    EXPECT_EQ(ReadFile(IniPath()).find("99"), std::string::npos);
+    auto second = Start();
+    EXPECT_TRUE(second->tk.messages.empty());
+    Options o = second->Read();
+    // The refused values kept their old lines; the other options were saved.
+    EXPECT_EQ(o.countdown, "3");
+    EXPECT_EQ(o.reveal, "2");
+    EXPECT_EQ(o.oll_excluded, std::set<int>{4});
+    second->Close();
+  }
+}
+
+TEST_F(SettingsTest, ForeignLinesKeepTheirBytesAndLineEnds) {
+  const std::string tail = "\n[x]\r\ny=\xff\xfe\n";
+  WriteFile(IniPath(), "; mine\n" + Gbk("[训练内容]\n开始前倒计时=3\n") + tail);
+  auto run = Start();
+  run->tk.SetText(run->p->c.countdown_edit, "9");
+  run->Close();
+  const std::string after = ReadFile(IniPath());
+  EXPECT_EQ(after.substr(0, 7), "; mine\n");
+  // The changed line keeps its LF; new keys follow it with CR LF.
+  EXPECT_NE(after.find(Gbk("开始前倒计时=9\n是否模拟真实概率=否\r\n")),
+            std::string::npos);
+  EXPECT_NE(after.find(Gbk("倒计时到多少秒出图=2\r\n") + tail),
+            std::string::npos);
+}
+
+TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
+  namespace fs = std::filesystem;
+  testing::TempDir elsewhere;
+  const fs::path target = elsewhere.path() / "target.ini";
+  WriteFile(target, "[keep]\r\n");
+  fs::create_symlink(target, IniPath());
+  auto run = Start();
+  run->tk.SetText(run->p->c.countdown_edit, "7");
+  run->Close();
+  EXPECT_EQ(ReadFile(target), "[keep]\r\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(IniPath())));
+  EXPECT_NE(ReadFile(IniPath()).find(Gbk("开始前倒计时=7")), std::string::npos);
+
+  // Read-only stays read-only and unchanged, also for root.
+  const std::string old = ReadFile(IniPath());
+  fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::group_read |
+                                 fs::perms::others_read);
+  run = Start();
+  run->tk.SetText(run->p->c.countdown_edit, "8");
+  run->Close();
+  EXPECT_EQ(ReadFile(IniPath()), old);
+  EXPECT_EQ(
+      fs::status(IniPath()).permissions() & fs::perms::all,
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(SettingsTest, AnOversizedFileGivesDefaultsAndIsKept) {
+  WriteIni("[训练内容]\r\n开始前倒计时=5\r\n");
+  // 100 GB without a byte of disk: the size is checked before any read.
+  std::filesystem::resize_file(IniPath(), 100ull << 30);
+  auto run = Start();
+  EXPECT_EQ(run->Read(), Options());
+  run->tk.SetText(run->p->c.countdown_edit, "6");
+  run->Close();
+  EXPECT_EQ(std::filesystem::file_size(IniPath()), 100ull << 30);
 }
 
 }  // namespace

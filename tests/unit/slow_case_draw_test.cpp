@@ -59,7 +59,7 @@ class SlowCaseDrawTest : public ProgramTest {
     tk_.SetChecked(p().tiles[set].checks[number], true);
   }
   Text& Record(CaseSet set, int number) {
-    return p().score_book[RecordIndex(set, number) - 1];
+    return p().score_book.Record(set, number);
   }
 };
 
@@ -73,8 +73,8 @@ TEST_F(SlowCaseDrawTest, DrawsTheSlowCaseMoreOftenAndOnlyIncludedCases) {
   for (int i = 0; i < 6800; ++i) {
     tk_.uptime += 37;
     DrawCase(p());
-    ASSERT_EQ(p().current_case.set, CaseSet::kOll);
-    ++seen[p().current_case.number];
+    ASSERT_EQ(p().attempt.current_case.set, CaseSet::kOll);
+    ++seen[p().attempt.current_case.number];
   }
   ASSERT_EQ(seen.size(), 2u);
   // 6800 × 64/68 = 6400 expected; the generator's low bits are not perfect.
@@ -88,17 +88,17 @@ TEST_F(SlowCaseDrawTest, RealFrequencyStillDecides) {
   Exclude(CaseSet::kOll, 5);
   tk_.Click(Main(n::kRealFrequency));
   tk_.uptime = 0;
-  p().seed_counter = 0;
+  p().draw.seed_counter = 0;
   DrawCase(p());
-  EXPECT_EQ(p().current_case.number, 5);
+  EXPECT_EQ(p().attempt.current_case.number, 5);
 }
 
 // A set whose every case was excluded during a countdown still shows a case.
 TEST_F(SlowCaseDrawTest, EmptyIncludedListDrawsFromTheWholeSet) {
   for (int c = 1; c <= 57; ++c) Exclude(CaseSet::kOll, c);
   DrawCase(p());
-  EXPECT_GE(p().current_case.number, 1);
-  EXPECT_LE(p().current_case.number, 57);
+  EXPECT_GE(p().attempt.current_case.number, 1);
+  EXPECT_LE(p().attempt.current_case.number, 57);
 }
 
 }  // namespace

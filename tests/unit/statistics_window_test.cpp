@@ -158,7 +158,7 @@ TEST_F(StatisticsWindowTest, ReportButtonOpensItAndResetButtonAsks) {
   tk_.modal_scripts["StatisticsWindow"] = [&](WindowId) { opened = true; };
   h.on.at({n::kReport, EventKind::kClick})(0);
   EXPECT_TRUE(opened);
-  tk_.answers.push_back(kIdNo);
+  tk_.answers.push_back(Answer::kNo);
   h.on.at({n::kReset, EventKind::kClick})(0);
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].title, Gbk("请确认"));

@@ -109,26 +109,6 @@ TEST(IntegerPartTest, TruncatesAndSnapsNearWholeNumbers) {
   }
 }
 
-TEST(ChopToIntTest, TruncatesWithoutSnap) {
-  const std::vector<std::pair<double, int32_t>> cases = {
-      {2.9999999999995, 2},
-      {-2.9999999999995, -2},
-      {-0.5, 0},
-      {7.0, 7},
-      {1234.999, 1234},
-      {-2147483648.0, kMin},
-      {2147483647.0, kMax},
-      {3e9, kMax},
-      {-3e9, kMin},
-      {kInf, kMax},
-      {-kInf, kMin},
-      {kNan, 0},
-  };
-  for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(ChopToInt(value), expected) << value;
-  }
-}
-
 TEST(TextToIntTest, ReadsLeadingNumber) {
   const std::vector<std::pair<Text, int32_t>> cases = {
       {"12", 12},
@@ -204,34 +184,25 @@ TEST(TextToIntTest, OverflowWrapsModulo2To32) {
   }
 }
 
-TEST(TextLengthTest, CountsBytes) {
-  EXPECT_EQ(TextLength("0.00"), 4);
-  EXPECT_EQ(TextLength("\xca\xc7"), 2);  // 是
-  EXPECT_EQ(TextLength(""), 0);
-  EXPECT_EQ(TextLength(Text()), 0);
-}
-
-TEST(TextLeftRightTest, ClampCountToText) {
+TEST(TextRightTest, ClampCountToText) {
   struct Case {
     Text text;
     int32_t n;
-    Text left;
     Text right;
   };
   const std::vector<Case> cases = {
-      {"ab", 4, "ab", "ab"},
-      {"abc", 0, "", ""},
-      {"abc", -1, "", ""},
-      {"abc", kMin, "", ""},
-      {"abc", kMax, "abc", "abc"},
-      {"abc", 2, "ab", "bc"},
-      {"", 3, "", ""},
-      {"best.txt", 4, "best", ".txt"},
+      {"ab", 4, "ab"},
+      {"abc", 0, ""},
+      {"abc", -1, ""},
+      {"abc", kMin, ""},
+      {"abc", kMax, "abc"},
+      {"abc", 2, "bc"},
+      {"", 3, ""},
+      {"best.txt", 4, ".txt"},
       // 最快: bytes are counted, character boundaries ignored.
-      {"\xd7\xee\xbf\xec", 3, "\xd7\xee\xbf", "\xee\xbf\xec"},
+      {"\xd7\xee\xbf\xec", 3, "\xee\xbf\xec"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TextLeft(c.text, c.n), c.left) << c.text << " " << c.n;
     EXPECT_EQ(TextRight(c.text, c.n), c.right) << c.text << " " << c.n;
   }
 }
@@ -322,16 +293,6 @@ TEST(SplitTextTest, LineFiles) {
 
   const TextList limited = SplitText(lines(80, true), "\r\n", 78);
   EXPECT_EQ(limited, all);
-}
-
-TEST(SortAscendingTest, SignedOrder) {
-  std::vector<int32_t> values = {3, -1, kMax, 2, -1, kMin, 0};
-  SortAscending(values);
-  EXPECT_EQ(values, (std::vector<int32_t>{kMin, -1, -1, 0, 2, 3, kMax}));
-
-  std::vector<int32_t> empty;
-  SortAscending(empty);
-  EXPECT_TRUE(empty.empty());
 }
 
 TEST(BytesTest, TextStopsAtFirstZero) {
@@ -460,13 +421,10 @@ TEST_F(RandomInputTest, InvariantsHold) {
     std::memcpy(buffer.get(), owned.data(), owned.size());
     const std::string_view text(buffer.get(), owned.size());
     const auto length = static_cast<int32_t>(text.size());
-    ASSERT_EQ(TextLength(text), length);
 
     const auto n = static_cast<int32_t>(Below(text.size() + 4)) - 2;
-    const Text left = TextLeft(text, n);
     const Text right = TextRight(text, n);
     const auto clamped = static_cast<size_t>(std::clamp(n, 0, length));
-    ASSERT_EQ(left, text.substr(0, clamped));
     ASSERT_EQ(right, text.substr(text.size() - clamped));
 
     Text delimiter = RandomBytes().substr(0, Below(3));
@@ -531,28 +489,15 @@ TEST_F(RandomInputTest, InvariantsHold) {
     }
 
     const int32_t whole = IntegerPart(real);
-    const int32_t chopped = ChopToInt(real);
+    const int32_t chopped = static_cast<int32_t>(std::trunc(real));
     if (std::isnan(real)) {
       ASSERT_EQ(whole, 0);
-      ASSERT_EQ(chopped, 0);
     } else if (std::fabs(real) < 2147483647.0) {
-      ASSERT_EQ(chopped, static_cast<int32_t>(std::trunc(real)));
       ASSERT_LT(std::fabs(whole - real), 1.0);
       ASSERT_LE(std::abs(int64_t{whole} - int64_t{chopped}), 1);
     } else if (std::fabs(real) >= 2147483648.0) {
       ASSERT_EQ(whole, real > 0 ? kMax : kMin);
-      ASSERT_EQ(chopped, real > 0 ? kMax : kMin);
     }
-
-    std::vector<int32_t> values;
-    for (uint32_t i = Below(12); i > 0; --i) {
-      values.push_back(static_cast<int32_t>(Below(7)) - 3);
-    }
-    std::vector<int32_t> sorted = values;
-    SortAscending(sorted);
-    ASSERT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
-    ASSERT_TRUE(std::is_permutation(sorted.begin(), sorted.end(),
-                                    values.begin(), values.end()));
   }
 }
 

@@ -29,8 +29,9 @@ TEST(RecordEntriesTest, ReadsTheRecordAsTheTilesDo) {
     // Count and best agree with the tile's own reading.
     const RecordTotals t = ScanRecord(record);
     EXPECT_EQ(static_cast<int64_t>(entries.size()), t.count);
-    if (!entries.empty())
+    if (!entries.empty()) {
       EXPECT_EQ(*std::min_element(entries.begin(), entries.end()), t.min);
+    }
   }
 }
 

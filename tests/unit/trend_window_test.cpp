@@ -37,9 +37,9 @@ class TrendWindowTest : public ProgramTest {
   }
   // A time accepted on the main window as the user accepts it.
   void Accept(CaseSet set, int number, int32_t ms) {
-    p().current_case = {set, number};
-    p().attempt_drew_case = true;
-    p().pending_result = ms;
+    p().attempt.current_case = {set, number};
+    p().attempt.drew_case = true;
+    p().attempt.pending_result = ms;
     tk_.SetEnabled(Main(n::kStart), false);
     tk_.SetEnabled(Main(n::kAccept), true);
     tk_.Click(Main(n::kAccept));
@@ -82,7 +82,7 @@ TEST_F(TrendWindowTest, StartsOnTheCaseDrawnLastElseTheFirstWithTimes) {
   EXPECT_FALSE(tk_.IsAlive(w));
   EXPECT_EQ(p().trend_window, kNoWindow);
   // A drawn case wins even without times of its own.
-  p().current_case = {CaseSet::kPll, 5};
+  p().attempt.current_case = {CaseSet::kPll, 5};
   w = Open();
   EXPECT_EQ(tk_.ListSelected(In(w, n::kTrendCase)), 57 + 4);
   EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 9),
@@ -144,7 +144,7 @@ TEST_F(TrendWindowTest, FollowsAcceptsLoadsAndResets) {
   EXPECT_EQ(Series(w, "单次")->points.size(), 5u);
 
   // A reset empties it.
-  tk_.answers.push_back(kIdYes);
+  tk_.answers.push_back(Answer::kYes);
   tk_.Click(Main(n::kReset));
   EXPECT_FALSE(tk_.Chart(chart).message.empty());
   EXPECT_NE(tk_.GetText(figures).find(Gbk("出现次数：0")), Text::npos);
@@ -194,7 +194,9 @@ TEST_F(TrendWindowTest, LongHistoryIsThinnedToThePlotColumns) {
   const size_t columns = ChartPlotArea(r.width, r.height).width;
   for (const ChartSeries& s : tk_.Chart(In(w, n::kTrendChart)).series) {
     SCOPED_TRACE(GbkToUtf8(s.name));
-    if (s.style != SeriesStyle::kSteps) EXPECT_GT(s.points.size(), columns / 2);
+    if (s.style != SeriesStyle::kSteps) {
+      EXPECT_GT(s.points.size(), columns / 2);
+    }
     EXPECT_LE(s.points.size(), 4 * columns);
   }
   const ChartSeries* singles = Series(w, "单次");

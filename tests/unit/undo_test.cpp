@@ -21,14 +21,14 @@ class UndoTest : public ProgramTest {
   // An attempt of `c` stopped at `ms`, then accepted with the menu's state
   // as a user leaves it.
   void Accept(CaseSet set, int number, int32_t ms) {
-    p().current_case = {set, number};
-    p().attempt_drew_case = true;
-    p().pending_result = ms;
+    p().attempt.current_case = {set, number};
+    p().attempt.drew_case = true;
+    p().attempt.pending_result = ms;
     tk_.SetEnabled(Main(n::kAccept), true);
     tk_.Click(Main(n::kAccept));
   }
   Text& Record(CaseSet set, int number) {
-    return p().score_book[RecordIndex(set, number) - 1];
+    return p().score_book.Record(set, number);
   }
   Text Tile(CaseSet set, int number) {
     return tk_.GetText(p().tiles[set].labels[number]);
@@ -60,7 +60,7 @@ TEST_F(UndoTest, GoesBackThroughTheAcceptsNewestFirst) {
   for (const Step& s : steps) {
     tk_.Click(Main(n::kMenuUndo));
     EXPECT_EQ(ResultLabel(), Gbk(s.label));
-    EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), kBlack);
+    EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), colours::kBlack);
     EXPECT_EQ(Record(CaseSet::kOll, 27), s.oll27);
     EXPECT_EQ(Record(CaseSet::kPll, 17), s.pll17);
     EXPECT_EQ(UndoEnabled(), s.enabled_after);
@@ -84,7 +84,7 @@ TEST_F(UndoTest, AZeroTimeGivesNothingToUndo) {
 
 TEST_F(UndoTest, ResetAndLoadForgetWhatCameBefore) {
   Accept(CaseSet::kOll, 3, 4000);
-  tk_.answers.push_back(kIdYes);
+  tk_.answers.push_back(Answer::kYes);
   tk_.Click(Main(n::kReset));
   EXPECT_FALSE(UndoEnabled());
 
@@ -110,6 +110,18 @@ TEST_F(UndoTest, TellsTheTileListeners) {
   };
   tk_.Click(Main(n::kMenuUndo));
   EXPECT_EQ(heard, (std::vector<std::pair<CaseSet, int>>{{CaseSet::kPll, 2}}));
+}
+
+// The recovery copy follows an undo as it follows an accept: a crash right
+// after the undo does not bring the taken-back time back.
+TEST_F(UndoTest, RecoveryCopyFollowsTheUndo) {
+  Accept(CaseSet::kOll, 2, 4000);
+  Accept(CaseSet::kOll, 2, 60);
+  tk_.Click(Main(n::kMenuUndo));
+  const std::string copy = testing::ReadFile(
+      dir_.path() / std::filesystem::u8path("自动保存.txt"));
+  EXPECT_EQ(copy.substr(0, copy.find("\r\n", copy.find("\r\n") + 2) + 2),
+            "\r\n4000\r\n");
 }
 
 }  // namespace

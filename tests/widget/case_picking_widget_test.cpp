@@ -10,11 +10,11 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "fixture.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {

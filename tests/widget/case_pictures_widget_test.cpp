@@ -30,11 +30,14 @@ TEST(CasePicturesTest, EveryPictureDecodesAtFullSizeAndEveryCaseHasAHint) {
       EXPECT_EQ(image.size(), QSize(168, 168));
     }
     Bytes hints;
-    ASSERT_TRUE(ReadWholeFile((app / name / (name + ".txt")).string(), hints));
+    ASSERT_TRUE(ReadWholeFile((app / name / (name + ".txt")).string(), hints,
+                              kCaseFileMax));
     const TextList lines = SplitText(BytesToText(hints), "\r\n");
     ASSERT_EQ(static_cast<int>(lines.size()), CaseCount(set));
     for (const Text& line : lines) EXPECT_FALSE(line.empty());
-    if (set == CaseSet::kPll) EXPECT_EQ(lines[15].substr(0, 3), "T\xA3\xBA");
+    if (set == CaseSet::kPll) {
+      EXPECT_EQ(lines[15].substr(0, 3), "T\xA3\xBA");
+    }
   }
 }
 

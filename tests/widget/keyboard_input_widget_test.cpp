@@ -15,9 +15,9 @@
 #include <memory>
 #include <thread>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "support/fixture.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
@@ -84,8 +84,8 @@ TEST_F(KeyboardInputWidgetTest, StopHandledLateRecordsThePressTime) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(Timing());
   EXPECT_GE(tk_.UptimeMs() - pressed, 200u);
-  EXPECT_EQ(p_->pending_result, static_cast<int32_t>(pressed - p_->start_tick));
-  EXPECT_EQ(p_->stop_tick, pressed);
+  EXPECT_EQ(p_->attempt.pending_result, static_cast<int32_t>(pressed - p_->attempt.start_tick));
+  EXPECT_EQ(p_->attempt.stop_tick, pressed);
 }
 
 // X sends a held key as pairs of a release and a press with one timestamp,

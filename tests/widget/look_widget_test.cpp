@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "fixture.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(QtLookTest, LongMessageFitsOnTheScreen) {
     shown = box->text();
     box->done(0);
   });
-  tk_.MessageBox(text, kMbError, Gbk("严重问题"));
+  tk_.MessageBox(text, MessageKind::kError, Gbk("严重问题"));
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_FALSE(frame.isNull());
   EXPECT_LE(frame.height(), screen.height());

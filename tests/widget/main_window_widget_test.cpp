@@ -9,35 +9,19 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
+#include "qt_fixture.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
 
 namespace n = names;
 
-class QtMainWindowTest : public ::testing::Test {
- protected:
-  QtMainWindowTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
-  }
-  ~QtMainWindowTest() override {
-    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
-  }
-  QWidget* W(const std::string& name) {
-    return tk_.Widget(tk_.Find(p_->main_window, name));
-  }
-
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
-};
+using QtMainWindowTest = testing::QtProgramTest;
 
 TEST_F(QtMainWindowTest, ClientAreaBelowTheMenuIsExactlyDesigned) {
   EXPECT_EQ(tk_.GetClientSize(p_->main_window), std::make_pair(848, 540));

@@ -9,30 +9,24 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
+#include "qt_fixture.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
 
 namespace n = names;
 
-class QtMenuTest : public ::testing::Test {
+class QtMenuTest : public testing::QtProgramTest {
  protected:
   QtMenuTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
     main_ = tk_.WindowWidget(p_->main_window);
     main_->show();
     QApplication::setActiveWindow(main_);
-  }
-  ~QtMenuTest() override { main_->hide(); }
-  QWidget* W(const std::string& name) {
-    return tk_.Widget(tk_.Find(p_->main_window, name));
   }
   // Presses a key in the main window and returns the title of the modal
   // window it opened (closed again at once), or "" when none opened.
@@ -51,9 +45,6 @@ class QtMenuTest : public ::testing::Test {
     return title;
   }
 
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
   QWidget* main_;
 };
 

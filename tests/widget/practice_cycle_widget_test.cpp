@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "support/fixture.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
@@ -46,7 +46,7 @@ TEST(PracticeCycleWidgetTest, WholeAttemptWithRealTimers) {
   const qint64 counted = clock.elapsed();
   EXPECT_GE(counted, 990);
   EXPECT_EQ(tk.GetText(p.c.start), Gbk("停止计时"));
-  const CaseRef drawn = p.current_case;
+  const CaseRef drawn = p.attempt.current_case;
   ASSERT_EQ(drawn.set, CaseSet::kOll);
   EXPECT_EQ(tk.GetPicture(p.c.case_picture),
             "OLL" + CaseNumberText(drawn.number));
@@ -55,22 +55,22 @@ TEST(PracticeCycleWidgetTest, WholeAttemptWithRealTimers) {
 
   // The stopwatch ticks move the display along.
   clock.restart();
-  ASSERT_TRUE(WaitFor([&] { return p.elapsed_ms >= 300; }, 5000));
-  EXPECT_EQ(tk.GetText(p.c.time_label), TimeText(p.elapsed_ms));
+  ASSERT_TRUE(WaitFor([&] { return p.attempt.elapsed_ms >= 300; }, 5000));
+  EXPECT_EQ(tk.GetText(p.c.time_label), TimeText(p.attempt.elapsed_ms));
   const qint64 timed_at_least = clock.elapsed();
   start->click();
   const qint64 timed_at_most = clock.elapsed();
 
   EXPECT_EQ(tk.GetTimerPeriod(p.c.stopwatch_timer), 0);
-  EXPECT_EQ(tk.GetText(p.c.time_label), TimeText(p.pending_result));
-  EXPECT_GE(p.pending_result, timed_at_least - 1);
+  EXPECT_EQ(tk.GetText(p.c.time_label), TimeText(p.attempt.pending_result));
+  EXPECT_GE(p.attempt.pending_result, timed_at_least - 1);
   // Timing starts a little before the test sees it; allow a slow machine.
-  EXPECT_LE(p.pending_result, timed_at_most + 250);
+  EXPECT_LE(p.attempt.pending_result, timed_at_most + 250);
   EXPECT_TRUE(tk.IsEnabled(p.c.accept));
   EXPECT_FALSE(start->isEnabled());
   // The shown time stays put once stopped.
   WaitFor([] { return false; }, 100);
-  EXPECT_EQ(tk.GetText(p.c.time_label), TimeText(p.pending_result));
+  EXPECT_EQ(tk.GetText(p.c.time_label), TimeText(p.attempt.pending_result));
 
   tk.CloseWindow(p.main_window);
 }

@@ -10,24 +10,22 @@
 #include <functional>
 #include <memory>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
+#include "program/program.h"
 #include "storage/save_load_windows.h"
 #include "support/fixture.h"
+#include "support/qt_fixture.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
 
 namespace n = names;
 
-class QtSaveLoadTest : public ::testing::Test {
+class QtSaveLoadTest : public testing::QtProgramTest {
  protected:
   QtSaveLoadTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
     // Every message box is read and closed with Enter, as a user would.
     QObject::connect(&answerer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -38,10 +36,7 @@ class QtSaveLoadTest : public ::testing::Test {
     });
     answerer_.start(5);
   }
-  ~QtSaveLoadTest() override {
-    answerer_.stop();
-    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
-  }
+  ~QtSaveLoadTest() override { answerer_.stop(); }
   // Runs `script` once the window of that name is on screen: its creation
   // lets pending events run, so a plain zero timer could fire too early.
   void WhenShown(const char* window, std::function<void()> script) {
@@ -64,9 +59,6 @@ class QtSaveLoadTest : public ::testing::Test {
     return tk_.Widget(tk_.Find(tk_.LastWindow(window), control));
   }
 
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
   QTimer answerer_;
   QStringList boxes_;
 };

@@ -8,32 +8,26 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
+#include "qt_fixture.h"
 #include "results/statistics_window.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/control_names.h"
-#include "ui/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
 
 namespace n = names;
 
-class QtStatisticsWindowTest : public ::testing::Test {
+class QtStatisticsWindowTest : public testing::QtProgramTest {
  protected:
   QtStatisticsWindowTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
     p_->score_book[0] = "1234";
     p_->score_book[1] = "12345,6789";
     p_->score_book[77] = "2000";
   }
-  ~QtStatisticsWindowTest() override {
-    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
-  }
-
   // Runs `script` inside the window's modal loop once the window shows (the
   // report's build lets events run during creation); the window is closed
   // afterwards even when a check in the script failed.
@@ -65,9 +59,6 @@ class QtStatisticsWindowTest : public ::testing::Test {
     EXPECT_EQ(W(n::kStatsPanel)->geometry(), QRect(width - 104, 8, 104, 244));
   }
 
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
   WindowId window_ = kNoWindow;
 };
 

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/program.h"
-#include "core/startup.h"
+#include "program/program.h"
+#include "app/startup.h"
 #include "fixture.h"
 #include "results/trend_window.h"
 #include "ui/control_names.h"
-#include "ui/qt/chart_widget.h"
-#include "ui/qt/qt_toolkit.h"
+#include "toolkit/qt/chart_widget.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {

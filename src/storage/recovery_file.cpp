@@ -1,0 +1,100 @@
+#include "storage/recovery_file.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "storage/history_file.h"
+#include "core/replace_file.h"
+#include "storage/save_load_windows.h"
+
+namespace velquist {
+
+namespace fs = std::filesystem;
+
+const char kRecoveryFileName[] = "自动保存.txt";
+
+namespace {
+
+std::string LocalStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+// Renames the entry at `path` to a free name beside it; the new name, or
+// empty when it could not be moved.
+std::string MoveAside(const Program& p, const std::string& path) {
+  const std::string base = AsideName(LocalStamp());
+  for (int i = 1; i < 100; ++i) {
+    const std::string name = i == 1 ? base : base + "-" + std::to_string(i);
+    const std::string target = JoinPath(p.data_dir, name);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(NativePath(target), ec))) continue;
+    fs::rename(NativePath(path), NativePath(target), ec);
+    return ec ? std::string() : name;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string AsideName(const std::string& stamp) {
+  return std::string(kRecoveryFileName) + "." + stamp + ".bad";
+}
+
+std::string RecoveryPath(const Program& p) {
+  return JoinPath(p.data_dir, kRecoveryFileName);
+}
+
+void SaveRecovery(Program& p) {
+  if (ReplaceFile(RecoveryPath(p), TextToBytes(FormatHistoryText(p)))) {
+    p.unsaved_times = false;
+    return;
+  }
+  p.unsaved_times = true;
+  if (p.recovery_failed) return;  // once per session is enough
+  p.recovery_failed = true;
+  p.tk.MessageBox(
+      Gbk("成绩无法自动保存（磁盘已满，或本程序目录不可写）。\r\n"
+          "本次练习的成绩仍在程序中，请用“保存历史成绩”另存到别处。"),
+      MessageKind::kError, Gbk("自动保存失败"));
+}
+
+void LoadRecovery(Program& p) {
+  const std::string path = RecoveryPath(p);
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(NativePath(path), ec);
+  if (ec || !fs::exists(st)) return;  // first run, or a reset book
+  Bytes data;
+  if (fs::is_regular_file(st) && ReadWholeFile(path, data, kScoreFileMax)) {
+    if (auto records = ParseHistoryText(data)) {
+      ReplaceScoreBook(p, *records);
+      return;
+    }
+  }
+  // Whatever is there may still hold times: it is kept under another name.
+  const std::string aside = MoveAside(p, path);
+  Text text = Gbk("上次自动保存的成绩无法读入，本次从空白成绩开始。");
+  if (!aside.empty())
+    text += Gbk("\r\n原文件已改名保留为：") + ListTextOfName(aside);
+  p.tk.MessageBox(text, MessageKind::kError, Gbk("信息"));
+}
+
+bool MayCloseMainWindow(Program& p) {
+  if (!p.unsaved_times) return true;
+  if (p.tk.MessageBox(Gbk("有些成绩没能自动保存，关闭程序后它们将会丢失。\r\n"
+                          "要先保存这些成绩吗？"),
+                      MessageKind::kQuestion, Gbk("请确认")) != Answer::kYes)
+    return true;
+  OpenSaveWindow(p);
+  // A cancelled save keeps the window and its times.
+  return !p.unsaved_times;
+}
+
+}  // namespace velquist

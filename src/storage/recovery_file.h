@@ -1,0 +1,33 @@
+// The recovery copy of the score book: after every change the whole book is
+// kept in 自动保存.txt (an ordinary history file), so a close, a crash or a
+// power cut never costs an accepted time; the next start brings it back.
+#pragma once
+
+#include <string>
+
+#include "program/program.h"
+#include "core/text.h"
+
+namespace velquist {
+
+// The native file name in the data directory.
+extern const char kRecoveryFileName[];
+std::string RecoveryPath(const Program& p);
+
+// Writes the book to the recovery file. The first failure of a session is
+// told in a message; until a later write or a save succeeds the times count
+// as unsaved.
+void SaveRecovery(Program& p);
+// At start-up: takes the recovery file's book when the file is valid. An
+// invalid one is renamed aside (never deleted) and the book stays empty.
+void LoadRecovery(Program& p);
+// At the close: true when the window may go. With unsaved times it asks
+// first; Yes opens the save window and the window goes only when the save
+// succeeded there.
+bool MayCloseMainWindow(Program& p);
+
+// The name an invalid recovery file is renamed to, from a local time stamp
+// "YYYYMMDD-HHMMSS".
+std::string AsideName(const std::string& stamp);
+
+}  // namespace velquist

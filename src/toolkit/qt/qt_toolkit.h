@@ -1,0 +1,114 @@
+// The toolkit on Qt Widgets: windows are built from their definitions, and
+// widget events are delivered to the handlers bound by control name.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+class QWidget;
+class QTimer;
+class QEventLoop;
+class QMenuBar;
+
+namespace velquist {
+
+QString ToQString(const Text& gbk);
+Text FromQString(const QString& s);
+
+class QtToolkit : public Toolkit {
+ public:
+  QtToolkit();
+  ~QtToolkit() override;
+
+  WindowId OpenMainWindow(const WindowDef& def,
+                          WindowHandlers handlers) override;
+  void OpenModal(const WindowDef& def, WindowHandlers handlers,
+                 WindowId owner) override;
+  WindowId OpenWindow(const WindowDef& def, WindowHandlers handlers,
+                      WindowId owner) override;
+  void ActivateWindow(WindowId w) override;
+  void CloseWindow(WindowId window) override;
+  int RunMessageLoop() override;
+  void EndProgram() override;
+  bool Ending() const override { return ending_; }
+  ControlId Find(WindowId window, const std::string& name) const override;
+  Text GetText(ControlId c) const override;
+  void SetText(ControlId c, const Text& text) override;
+  bool IsEnabled(ControlId c) const override;
+  void SetEnabled(ControlId c, bool enabled) override;
+  bool IsChecked(ControlId c) const override;
+  void SetChecked(ControlId c, bool checked) override;
+  int GetPage(ControlId c) const override;
+  void SetPage(ControlId c, int page) override;
+  Bytes GetPicture(ControlId c) const override;
+  void SetPicture(ControlId c, const Bytes& data) override;
+  int GetTimerPeriod(ControlId c) const override;
+  void SetTimerPeriod(ControlId c, int ms) override;
+  Rect GetRect(ControlId c) const override;
+  void SetRect(ControlId c, const Rect& r) override;
+  int GetScrollPos(ControlId c) const override;
+  void SetScrollPos(ControlId c, int pos) override;
+  void SetFocus(ControlId c) override;
+  ControlId Focus() const override;
+  Colour GetTextColour(ControlId c) const override;
+  void SetTextColour(ControlId c, Colour colour) override;
+  Rect GetWindowRect(WindowId w) const override;
+  void SetWindowRect(WindowId w, const Rect& r) override;
+  std::pair<int, int> GetClientSize(WindowId w) const override;
+  void SetBorderStyle(WindowId w, BorderStyle style) override;
+  Answer MessageBox(const Text& text, MessageKind kind,
+                    const Text& title) override;
+  void ProcessEvents() override;
+  void SetClipboardText(const Text& text) override;
+  void ListAdd(ControlId c, const Text& item) override;
+  int ListSelected(ControlId c) const override;
+  Text ListItem(ControlId c, int index) const override;
+  void ListSelect(ControlId c, int index) override;
+  void SetChart(ControlId c, const ChartData& data) override;
+  // In tile_picking.cpp.
+  void SetToolTip(ControlId c, const Text& tip) override;
+  void SetDimmed(ControlId c, bool dimmed) override;
+  std::string SaveFileName(WindowId owner, const Text& title,
+                           const std::string& suggested,
+                           const Text& filter) override;
+  uint32_t UptimeMs() const override;
+  InputEvent CurrentInput() const override { return current_input_; }
+
+  // For widget tests and the window shell.
+  QWidget* Widget(ControlId c) const;
+  // Whether a picture box shows a decoded picture (not blank).
+  bool PictureShown(ControlId c) const;
+  QWidget* WindowWidget(WindowId w) const;
+  QWidget* ClientWidget(WindowId w) const;
+  QMenuBar* MenuBar(WindowId w) const;
+  WindowId LastWindow(const std::string& name) const;
+
+  // Called by the window shell.
+  void CloseRequested(WindowId w);
+  void ClientResized(WindowId w);
+  // `in` is the user's input behind the event, for as long as its handler
+  // runs.
+  CharResult Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
+
+  struct Control;
+  struct Window;
+
+ private:
+  WindowId Build(const WindowDef& def, WindowHandlers handlers, QWidget* owner);
+  void BuildControl(WindowId w, const ControlDef& d);
+  Control* At(ControlId c) const;
+  void Destroy(WindowId w, bool run_handler);
+
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  bool ending_ = false;
+  bool loop_running_ = false;
+  InputEvent current_input_;
+  std::unique_ptr<QObject> repeat_filter_;
+};
+
+}  // namespace velquist

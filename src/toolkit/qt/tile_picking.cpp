@@ -1,0 +1,113 @@
+#include "toolkit/qt/tile_picking.h"
+
+#include <QApplication>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "toolkit/qt/qt_toolkit.h"
+
+namespace velquist {
+
+namespace {
+
+class ClickFilter : public QObject {
+ public:
+  ClickFilter(QObject* parent, std::function<void()> on_click)
+      : QObject(parent), on_click_(std::move(on_click)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      pressed_ = m->button() == Qt::LeftButton;
+      return pressed_;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && pressed_) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      pressed_ = false;
+      if (m->button() == Qt::LeftButton && w->rect().contains(m->pos()))
+        on_click_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> on_click_;
+  bool pressed_ = false;
+};
+
+// Grey and light, so an excluded case reads as "off" at a glance while its
+// shape stays recognisable.
+class DimEffect : public QGraphicsEffect {
+ public:
+  using QGraphicsEffect::QGraphicsEffect;
+
+ protected:
+  void draw(QPainter* painter) override {
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset);
+    if (source.isNull()) return;
+    QImage grey = source.toImage().convertToFormat(QImage::Format_Grayscale8);
+    grey.setDevicePixelRatio(source.devicePixelRatio());
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->setOpacity(0.3);
+    painter->drawImage(offset, grey);
+    painter->restore();
+  }
+};
+
+class WheelForwarder : public QObject {
+ public:
+  WheelForwarder(QObject* parent, std::function<QWidget*()> target)
+      : QObject(parent), target_(std::move(target)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Wheel) return false;
+    auto* bar = qobject_cast<QScrollBar*>(target_());
+    if (!bar || !bar->isEnabled()) return false;
+    // As a scroll bar takes the wheel: a notch (120) is the system's lines
+    // per notch; touchpads send smaller parts, which add up.
+    remainder_ += static_cast<QWheelEvent*>(e)->angleDelta().y();
+    const int lines = remainder_ * QApplication::wheelScrollLines() / 120;
+    remainder_ -= lines * 120 / std::max(1, QApplication::wheelScrollLines());
+    if (lines != 0) bar->setValue(bar->value() - lines * bar->singleStep());
+    e->accept();
+    return true;
+  }
+
+ private:
+  std::function<QWidget*()> target_;
+  int remainder_ = 0;
+};
+
+}  // namespace
+
+void MakeClickable(QWidget* w, std::function<void()> on_click) {
+  w->setCursor(Qt::PointingHandCursor);
+  w->installEventFilter(new ClickFilter(w, std::move(on_click)));
+}
+
+void ShowDimmed(QWidget* w, bool dimmed) {
+  const bool is_dimmed = dynamic_cast<DimEffect*>(w->graphicsEffect());
+  if (dimmed == is_dimmed) return;
+  w->setGraphicsEffect(dimmed ? new DimEffect(w) : nullptr);
+}
+
+void ForwardWheel(QWidget* area, std::function<QWidget*()> target) {
+  area->installEventFilter(new WheelForwarder(area, std::move(target)));
+}
+
+void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
+  if (QWidget* w = Widget(c)) w->setToolTip(ToQString(tip));
+}
+
+void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
+  if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
+}
+
+}  // namespace velquist

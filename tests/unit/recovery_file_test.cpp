@@ -1,0 +1,257 @@
+#include "storage/recovery_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "file_size_limit.h"
+#include "fixture.h"
+#include "results/accept.h"
+#include "results/score_book.h"
+#include "storage/history_file.h"
+#include "storage/save_load_windows.h"
+
+namespace velquist {
+namespace {
+
+namespace fs = std::filesystem;
+namespace n = names;
+using testing::ReadFile;
+using testing::WriteFile;
+
+// A program over a directory with the case files; Restart() ends it the way
+// the window's close does and starts a fresh one over the same directory.
+class RecoveryTest : public testing::ProgramTest {
+ protected:
+  RecoveryTest() { testing::MakeCaseFiles(dir_.path()); }
+
+  void Accept(CaseSet set, int number, int32_t ms) {
+    p().attempt.current_case = {set, number};
+    p().attempt.drew_case = true;
+    p().attempt.pending_result = ms;
+    AcceptResult(p());
+  }
+  void Restart() {
+    tk_.CloseWindow(p().main_window);
+    tk_.messages.clear();
+    Start();
+  }
+  fs::path RecoveryFile() const {
+    return dir_.path() / fs::u8path("自动保存.txt");
+  }
+  // The entries renamed aside.
+  std::vector<fs::path> Aside() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir_.path()))
+      if (e.path().filename().string().starts_with("自动保存.txt.") &&
+          e.path().filename().string().ends_with(".bad"))
+        out.push_back(e.path());
+    return out;
+  }
+  Text Tile(CaseSet set, int number) {
+    return tk_.GetText(p().tiles[set].labels[number]);
+  }
+};
+
+TEST_F(RecoveryTest, EveryChangeIsKeptAndComesBackAtTheNextStart) {
+  Start();
+  EXPECT_FALSE(fs::exists(RecoveryFile()));  // nothing to keep yet
+  Accept(CaseSet::kOll, 1, 1534);
+  Accept(CaseSet::kPll, 1, 2210);
+  Accept(CaseSet::kOll, 1, 1290);
+  const Text kept = FormatHistoryText(p());
+  EXPECT_EQ(ReadFile(RecoveryFile()), kept);
+  const Text tile = Tile(CaseSet::kOll, 1);
+
+  Restart();
+  EXPECT_TRUE(tk_.messages.empty());
+  EXPECT_EQ(FormatHistoryText(p()), kept);
+  EXPECT_EQ(Tile(CaseSet::kOll, 1), tile);
+  // An abandoned or empty attempt changes nothing on disk.
+  p().attempt.drew_case = false;
+  AcceptResult(p());
+  EXPECT_EQ(ReadFile(RecoveryFile()), kept);
+
+  // A reset empties the copy too, so a restart shows empty tiles.
+  tk_.answers.push_back(Answer::kYes);
+  ResetScores(p());
+  Restart();
+  EXPECT_EQ(p().score_book, std::vector<Text>(kCaseCount));
+}
+
+TEST_F(RecoveryTest, ResetWritesTheEmptyBook) {
+  Start();
+  Accept(CaseSet::kOll, 5, 900);
+  tk_.answers.push_back(Answer::kYes);
+  ResetScores(p());
+  std::string empty;
+  for (int i = 0; i < kCaseCount; ++i) empty += "\r\n";
+  EXPECT_EQ(ReadFile(RecoveryFile()), empty);
+}
+
+TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsListedLikeAnyScoreFile) {
+  std::string file;
+  for (int i = 1; i <= kCaseCount; ++i) file += std::to_string(i) + "\r\n";
+  WriteFile(dir_.path() / "old.txt", file);
+  Start();
+  tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
+    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    for (int i = 0;; ++i) {
+      ASSERT_LT(i, 10);
+      if (tk_.ListItem(list, i) == "old.txt") {
+        tk_.ListSelect(list, i);
+        break;
+      }
+    }
+    tk_.Click(tk_.Find(w, n::kLoadOk));
+  };
+  OpenLoadWindow(p());
+  EXPECT_EQ(ReadFile(RecoveryFile()), file);
+
+  std::vector<Text> listed;
+  tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
+    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
+      listed.push_back(tk_.ListItem(list, i));
+  };
+  OpenLoadWindow(p());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), Gbk("自动保存.txt")),
+            listed.end());
+}
+
+TEST_F(RecoveryTest, AnInvalidCopyIsRenamedAsideNeverDeleted) {
+  std::string valid;
+  for (int i = 0; i < kCaseCount; ++i) valid += "100\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"truncated",
+       [&](const fs::path& f) { WriteFile(f, valid.substr(0, 200)); }},
+      {"empty", [](const fs::path& f) { WriteFile(f, ""); }},
+      {"folder",
+       [](const fs::path& f) {
+         fs::create_directories(f);
+         WriteFile(f / "inside", "x");
+       }},
+      {"LF lines",
+       [](const fs::path& f) { WriteFile(f, std::string(78, '\n')); }},
+      {"50 MB",
+       [](const fs::path& f) { WriteFile(f, std::string(50 << 20, '1')); }},
+      {"above the cap (sparse)",
+       [](const fs::path& f) {
+         WriteFile(f, "");
+         fs::resize_file(f, (256ull << 20) + 1);
+       }},
+      {"dangling link",
+       [](const fs::path& f) { fs::create_symlink("/nonexistent/x", f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& old : Aside()) fs::remove_all(old);
+    fs::remove_all(RecoveryFile());
+    c.make(RecoveryFile());
+    const auto before = fs::symlink_status(RecoveryFile()).type();
+    program_.reset();
+    tk_.messages.clear();
+    Start();
+    EXPECT_EQ(p().score_book, std::vector<Text>(kCaseCount));
+    ASSERT_EQ(tk_.messages.size(), 1u);
+    EXPECT_NE(tk_.messages[0].text.find(Gbk("无法读入")), Text::npos);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(RecoveryFile())));
+    const std::vector<fs::path> aside = Aside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), before);
+    // The next accept starts a fresh copy beside the kept one.
+    Accept(CaseSet::kOll, 2, 777);
+    EXPECT_EQ(ReadFile(RecoveryFile()), FormatHistoryText(p()));
+    tk_.CloseWindow(p().main_window);
+  }
+}
+
+TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndAskedAboutAtTheClose) {
+  Start();
+  Accept(CaseSet::kOll, 1, 1000);
+  const std::string before = ReadFile(RecoveryFile());
+  {
+    // A full disk: no write of more than a few bytes succeeds.
+    testing::FileSizeLimit full_disk(100);
+    Accept(CaseSet::kOll, 1, 1100);
+    Accept(CaseSet::kOll, 2, 1200);
+  }
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
+  tk_.messages.clear();
+  // The old copy is whole and the book in memory has every time.
+  EXPECT_EQ(ReadFile(RecoveryFile()), before);
+  EXPECT_EQ(p().score_book[0], "1000,1100");
+  EXPECT_EQ(p().score_book[1], "1200");
+
+  // No: the window closes (the user chose to lose the times).
+  tk_.answers.push_back(Answer::kNo);
+  tk_.CloseWindow(p().main_window);
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
+  EXPECT_FALSE(tk_.IsAlive(p().main_window));
+}
+
+TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
+  Start();
+  {
+    testing::FileSizeLimit full_disk(100);
+    Accept(CaseSet::kPll, 3, 4321);
+  }
+  tk_.messages.clear();
+  // Yes, then the save window is cancelled: the window and its times stay.
+  tk_.answers.push_back(Answer::kYes);
+  tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
+    tk_.Click(tk_.Find(w, n::kSaveCancel));
+  };
+  tk_.CloseWindow(p().main_window);
+  EXPECT_TRUE(tk_.IsAlive(p().main_window));
+  // Yes, then a save: the window goes, and the times are in the file.
+  tk_.answers.push_back(Answer::kYes);
+  tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
+    tk_.SetText(tk_.Find(w, n::kSaveNameEdit), "kept");
+    tk_.Click(tk_.Find(w, n::kSaveOk));
+  };
+  tk_.CloseWindow(p().main_window);
+  EXPECT_FALSE(tk_.IsAlive(p().main_window));
+  EXPECT_EQ(ParseHistoryText(ReadFile(dir_.path() / "kept.txt"))->at(57 + 2),
+            "4321");
+}
+
+TEST_F(RecoveryTest, ALaterGoodWriteClearsTheUnsavedState) {
+  Start();
+  {
+    testing::FileSizeLimit full_disk(100);
+    Accept(CaseSet::kOll, 1, 1000);
+  }
+  Accept(CaseSet::kOll, 1, 1001);
+  tk_.messages.clear();
+  tk_.CloseWindow(p().main_window);
+  EXPECT_TRUE(tk_.messages.empty());  // everything is on disk: no question
+}
+
+TEST_F(RecoveryTest, LeftoverTemporaryFilesGoAtStartOthersStay) {
+  WriteFile(dir_.path() / ".velquist-123-4-0-OP.ini.tmp",
+            std::string(1000, 'x'));
+  WriteFile(dir_.path() / ".velquist-9-9-9-自动保存.txt.tmp", "x");
+  WriteFile(dir_.path() / "mine.tmp", "x");
+  WriteFile(dir_.path() / ".velquist-notes", "x");
+  Start();
+  EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-123-4-0-OP.ini.tmp"));
+  EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-9-9-9-自动保存.txt.tmp"));
+  EXPECT_TRUE(fs::exists(dir_.path() / "mine.tmp"));
+  EXPECT_TRUE(fs::exists(dir_.path() / ".velquist-notes"));
+}
+
+}  // namespace
+}  // namespace velquist
