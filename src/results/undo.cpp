@@ -34,8 +34,8 @@ void UndoLastAccept(Program& p) {
   if (record == entry) {
     record.clear();
   } else if (record.size() > entry.size() &&
-             record.compare(record.size() - entry.size() - 1,
-                            entry.size() + 1, "," + entry) == 0) {
+             record.compare(record.size() - entry.size() - 1, entry.size() + 1,
+                            "," + entry) == 0) {
     record.resize(record.size() - entry.size() - 1);
   } else {
     ForgetAccepts(p);
@@ -46,9 +46,8 @@ void UndoLastAccept(Program& p) {
   ScoreBookChanged(p);
   p.tk.SetTextColour(p.c.result_label, colours::kBlack);
   p.tk.SetText(p.c.result_label, Gbk("已撤销") + SetName(last.c.set) + " " +
-                                     IntToText(last.c.number) +
-                                     Gbk("的成绩") + TimeText(last.ms) +
-                                     Gbk("秒"));
+                                     IntToText(last.c.number) + Gbk("的成绩") +
+                                     TimeText(last.ms) + Gbk("秒"));
   ShowUndoAvailable(p);
 }
 

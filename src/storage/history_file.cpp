@@ -1,9 +1,8 @@
 #include "storage/history_file.h"
 
-#include "results/undo.h"
-
 #include "core/case_ref.h"
 #include "results/score_book.h"
+#include "results/undo.h"
 
 namespace velquist {
 

@@ -107,8 +107,7 @@ void LoadSettings(Program& p) {
   // that ticks both.
   const DrillMenu& menu = p.drill.menu;
   p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
-  p.tk.SetChecked(menu.each_once,
-                  yes(EachOnceKey()) && !yes(SlowCasesKey()));
+  p.tk.SetChecked(menu.each_once, yes(EachOnceKey()) && !yes(SlowCasesKey()));
   p.tk.SetChecked(menu.hide_hint, yes(HideHintKey()));
 
   const TextList oll_pieces =

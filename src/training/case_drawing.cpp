@@ -97,14 +97,12 @@ void DrawCase(Program& p) {
   int number;
   if (p.tk.IsChecked(p.c.radio_oll)) {
     set = CaseSet::kOll;
-    number =
-        real_frequency ? OllFrequencyTable(draw)
-                       : DrawIncluded(p, set, oll, UniformDraw);
+    number = real_frequency ? OllFrequencyTable(draw)
+                            : DrawIncluded(p, set, oll, UniformDraw);
   } else if (p.tk.IsChecked(p.c.radio_pll)) {
     set = CaseSet::kPll;
-    number =
-        real_frequency ? PllFrequencyTable(draw)
-                       : DrawIncluded(p, set, pll, UniformDraw);
+    number = real_frequency ? PllFrequencyTable(draw)
+                            : DrawIncluded(p, set, pll, UniformDraw);
   } else {
     FatalAbort(p,
                Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"

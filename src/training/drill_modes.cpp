@@ -33,8 +33,8 @@ void HideHintClick(Program& p) {
   if (HidingHints(p)) {
     p.tk.SetText(p.c.hint_edit, "");
   } else if (p.attempt.drew_case) {
-    p.tk.SetText(p.c.hint_edit,
-                 p.Hint(p.attempt.current_case.set, p.attempt.current_case.number));
+    p.tk.SetText(p.c.hint_edit, p.Hint(p.attempt.current_case.set,
+                                       p.attempt.current_case.number));
   }
 }
 
@@ -87,8 +87,8 @@ void HintAtAttemptStart(Program& p) {
 
 void HintAtStop(Program& p) {
   if (HidingHints(p) && p.attempt.drew_case)
-    p.tk.SetText(p.c.hint_edit,
-                 p.Hint(p.attempt.current_case.set, p.attempt.current_case.number));
+    p.tk.SetText(p.c.hint_edit, p.Hint(p.attempt.current_case.set,
+                                       p.attempt.current_case.number));
 }
 
 void BindDrillModes(Program& p, WindowHandlers& h) {

@@ -44,8 +44,8 @@ std::vector<int32_t> SlowCaseWeights(const std::vector<Text>& records) {
     } else {
       const double ratio = std::max(*mean, 0.0) / set_mean;
       const double w = std::round(kSlowWeightUnit * ratio * ratio);
-      weights.push_back(static_cast<int32_t>(std::clamp(
-          w, double{kSlowWeightMin}, double{kSlowWeightMax})));
+      weights.push_back(static_cast<int32_t>(
+          std::clamp(w, double{kSlowWeightMin}, double{kSlowWeightMax})));
     }
   }
   return weights;
@@ -53,8 +53,7 @@ std::vector<int32_t> SlowCaseWeights(const std::vector<Text>& records) {
 
 int SlowCaseDraw(Program& p, CaseSet set, const std::vector<int>& included) {
   std::vector<Text> records;
-  for (int n : included)
-    records.push_back(p.score_book.Record(set, n));
+  for (int n : included) records.push_back(p.score_book.Record(set, n));
   const std::vector<int32_t> weights = SlowCaseWeights(records);
   int32_t total = 0;
   for (int32_t w : weights) total += w;

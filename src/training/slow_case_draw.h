@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "program/program.h"
 #include "core/text.h"
+#include "program/program.h"
 
 namespace velquist {
 

@@ -41,8 +41,8 @@ void AddTrainingItems(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
   auto item = [&](const std::string& name, const char* caption) {
-    c.push_back(MakeControl(name, K::kMenuItem, n::kMenuTraining, 0, 0, 0, 0,
-                            caption));
+    c.push_back(
+        MakeControl(name, K::kMenuItem, n::kMenuTraining, 0, 0, 0, 0, caption));
   };
   auto line = [&](const std::string& name) {
     c.push_back(

@@ -22,7 +22,8 @@ class CaseRoundTest : public ProgramTest {
     tk_.Click(Main(n::kMenuEachOnce));
     // PLL 3, 8, 12, 17, 21 included.
     tk_.Click(Main(n::kMenuExcludePage));
-    for (int c : {3, 8, 12, 17, 21}) tk_.Click(p().tiles[CaseSet::kPll].pictures[c]);
+    for (int c : {3, 8, 12, 17, 21})
+      tk_.Click(p().tiles[CaseSet::kPll].pictures[c]);
   }
   int Draw() {
     tk_.uptime += 1013;

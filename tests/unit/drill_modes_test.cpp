@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "core/case_names.h"
+#include "fixture.h"
 #include "training/case_picking.h"
 
 namespace velquist {

@@ -68,10 +68,10 @@ TEST_F(DrillSettingsTest, ModesSurviveARestart) {
 // used, is written back byte for byte; a mode once kept ticked stays in the
 // file, also when a later run unticks it.
 TEST_F(DrillSettingsTest, OlderFileLoadsAsBeforeAndKeepsItsBytes) {
-  const Text old = Gbk(
-      "[训练内容]\r\n是否模拟真实概率=否\r\n训练内容是OLL还是PLL=OLL\r\n"
-      "开始前倒计时=3\r\n倒计时到多少秒出图=2\r\n[不出现的Case]\r\n"
-      "OLL=3,12\r\nPLL=\r\n");
+  const Text old =
+      Gbk("[训练内容]\r\n是否模拟真实概率=否\r\n训练内容是OLL还是PLL=OLL\r\n"
+          "开始前倒计时=3\r\n倒计时到多少秒出图=2\r\n[不出现的Case]\r\n"
+          "OLL=3,12\r\nPLL=\r\n");
   WriteFile(Ini(), old);
   {
     ProgramRun run(dir_.str());
@@ -85,10 +85,11 @@ TEST_F(DrillSettingsTest, OlderFileLoadsAsBeforeAndKeepsItsBytes) {
     run.tk.Click(run.Item(n::kMenuHideHint));  // on, then off next run
     run.Close();
   }
-  EXPECT_EQ(ReadFile(Ini()),
-            Gbk("[训练内容]\r\n是否模拟真实概率=否\r\n训练内容是OLL还是PLL=OLL\r\n"
-                "开始前倒计时=3\r\n倒计时到多少秒出图=2\r\n隐藏公式提示=否\r\n"
-                "[不出现的Case]\r\nOLL=3,12\r\nPLL=\r\n"));
+  EXPECT_EQ(
+      ReadFile(Ini()),
+      Gbk("[训练内容]\r\n是否模拟真实概率=否\r\n训练内容是OLL还是PLL=OLL\r\n"
+          "开始前倒计时=3\r\n倒计时到多少秒出图=2\r\n隐藏公式提示=否\r\n"
+          "[不出现的Case]\r\nOLL=3,12\r\nPLL=\r\n"));
 }
 
 // Only the exact "是" ticks; a hand-made file that ticks both ways of

@@ -44,7 +44,8 @@ TEST(SlowCaseWeightsTest, EachCaseTakesExactlyItsWeightInCells) {
   const std::vector<int32_t> weights = {64, 4, 23, 10};
   std::map<int, int32_t> cells;
   for (int32_t f = 1; f <= 101; ++f) ++cells[CaseOfCell(included, weights, f)];
-  EXPECT_EQ(cells, (std::map<int, int32_t>{{2, 64}, {7, 4}, {30, 23}, {41, 10}}));
+  EXPECT_EQ(cells,
+            (std::map<int, int32_t>{{2, 64}, {7, 4}, {30, 23}, {41, 10}}));
 }
 
 class SlowCaseDrawTest : public ProgramTest {

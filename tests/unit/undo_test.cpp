@@ -118,8 +118,8 @@ TEST_F(UndoTest, RecoveryCopyFollowsTheUndo) {
   Accept(CaseSet::kOll, 2, 4000);
   Accept(CaseSet::kOll, 2, 60);
   tk_.Click(Main(n::kMenuUndo));
-  const std::string copy = testing::ReadFile(
-      dir_.path() / std::filesystem::u8path("自动保存.txt"));
+  const std::string copy =
+      testing::ReadFile(dir_.path() / std::filesystem::u8path("自动保存.txt"));
   EXPECT_EQ(copy.substr(0, copy.find("\r\n", copy.find("\r\n") + 2) + 2),
             "\r\n4000\r\n");
 }

@@ -10,11 +10,11 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "fixture.h"
-#include "ui/control_names.h"
+#include "program/program.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {
@@ -55,8 +55,7 @@ class QtCasePickingTest : public ::testing::Test {
   // Mean lightness and colourfulness of a picture as it shows on its white
   // tile.
   static std::pair<double, double> Look(QWidget* w) {
-    const QImage image =
-        w->parentWidget()->grab(w->geometry()).toImage();
+    const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
     double light = 0, chroma = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
@@ -94,7 +93,8 @@ TEST_F(QtCasePickingTest, PictureClickTogglesAndFadesItsCase) {
 }
 
 TEST_F(QtCasePickingTest, PictureNamesItsCase) {
-  EXPECT_TRUE(Picture(27)->toolTip().startsWith(QString::fromUtf8("OLL 27 小鱼\n")));
+  EXPECT_TRUE(
+      Picture(27)->toolTip().startsWith(QString::fromUtf8("OLL 27 小鱼\n")));
   EXPECT_EQ(Picture(27)->cursor().shape(), Qt::PointingHandCursor);
 }
 
