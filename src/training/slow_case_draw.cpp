@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "training/case_drawing.h"
 
@@ -11,14 +12,32 @@ namespace velquist {
 namespace {
 
 // The mean entry in milliseconds; none for an empty record. Entries are read
-// as the tiles read them: a piece without a number counts as 0.
-std::optional<double> RecordMean(const Text& record) {
+// as the tiles read them: a piece without a number counts as 0, a comma at
+// the very end adds no piece, and a byte after a GBK lead byte is never a
+// comma. One pass without copies: a draw reads every included record.
+std::optional<double> RecordMean(std::string_view record) {
   if (record.empty()) return std::nullopt;
-  const TextList pieces = SplitText(record);
-  if (pieces.empty()) return std::nullopt;
   double sum = 0;
-  for (const Text& piece : pieces) sum += TextToInt(piece);
-  return sum / static_cast<double>(pieces.size());
+  int64_t count = 0;
+  size_t start = 0;
+  size_t i = 0;
+  while (i < record.size()) {
+    if (static_cast<unsigned char>(record[i]) >= 0x80) {
+      i += 2;
+      continue;
+    }
+    if (record[i] == ',') {
+      sum += TextToInt(record.substr(start, i - start));
+      ++count;
+      start = i + 1;
+    }
+    ++i;
+  }
+  if (start < record.size()) {
+    sum += TextToInt(record.substr(start));
+    ++count;
+  }
+  return sum / static_cast<double>(count);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ TEST(SlowCaseWeightsTest, ExactWeightsOnFixedRecords) {
       // Pieces without a number read as 0, as on the tiles: no usable
       // average, so every case with entries weighs the same.
       {{"abc", ",", ""}, {16, 16, 64}},
+      // A comma right after a GBK lead byte is part of its character, as for
+      // the tiles: the first record is one entry of 0 (mean 0, set 1000).
+      {{"\xB0,1000", "2000"}, {4, 64}},
   };
   for (const Row& r : rows) EXPECT_EQ(SlowCaseWeights(r.records), r.weights);
 }
