@@ -79,6 +79,9 @@ void AfterDraw(Program& p) {
     p.tk.SetTextColour(p.c.result_label, colours::kBlack);
     p.tk.SetText(p.c.result_label, RoundLeftText(p.drill.round_left));
   }
+  // A later real-frequency draw, which does not pass through the rounds,
+  // must not show this count again.
+  p.drill.round_left = -1;
 }
 
 void HintAtAttemptStart(Program& p) {

@@ -78,6 +78,15 @@ TEST_F(CaseRoundTest, ExclusiveWithTheSlowCasesAndOffLeavesTheLabelAlone) {
   EXPECT_EQ(ResultLabel(), "");
 }
 
+// The real-frequency box still decides, and its draws say nothing of rounds.
+TEST_F(CaseRoundTest, RealFrequencyDrawShowsNoRoundCount) {
+  Draw();
+  tk_.Click(Main(n::kRealFrequency));
+  tk_.SetText(Main(n::kResultLabel), "");
+  Draw();
+  EXPECT_EQ(ResultLabel(), "");
+}
+
 TEST(RoundLeftTextTest, SaysHowManyAreLeft) {
   EXPECT_EQ(RoundLeftText(12), Gbk("本轮还剩12个Case"));
   EXPECT_EQ(RoundLeftText(1), Gbk("本轮还剩1个Case"));
