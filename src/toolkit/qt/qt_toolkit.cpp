@@ -667,9 +667,11 @@ void KeepFirstLineOfPastes(QLineEdit* e) {
 // Qt hands the focus of a control being disabled on to the next control,
 // where a key meant for the disabled one would act (a Space for the start
 // button would open the report). Windows leaves it where it was; here it
-// stays with the window, which does nothing with keys.
+// stays with the window, which does nothing with keys. The window's own
+// focus widget is asked, not the application's: a window the window system
+// has not activated (no window manager) still passes its focus on.
 void KeepFocusOffNextControl(QWidget* w) {
-  QWidget* f = QApplication::focusWidget();
+  QWidget* f = w->window()->focusWidget();
   if (!f || (f != w && !w->isAncestorOf(f))) return;
   w->window()->setFocus(Qt::OtherFocusReason);
 }
