@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "program/program.h"
 #include "app/startup.h"
+#include "program/program.h"
 #include "qt_fixture.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {

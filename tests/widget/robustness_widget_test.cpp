@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <fstream>
 
-#include "program/program.h"
+#include "app/main_window.h"
 #include "app/startup.h"
+#include "program/program.h"
 #include "qt_fixture.h"
 #include "storage/ini_file.h"
-#include "ui/control_names.h"
-#include "app/main_window.h"
-#include "ui/main_window_def.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
+#include "ui/main_window_def.h"
 
 namespace velquist {
 namespace {

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "program/program.h"
 #include "app/startup.h"
+#include "program/program.h"
 #include "qt_fixture.h"
 #include "results/trend_window.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/chart_widget.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {

@@ -48,8 +48,8 @@ auto ClickHandler(const ControlContext& c) {
 }  // namespace
 
 BuiltControl MakeButton(const ControlContext& c) {
-  auto* b = new PushButton(ToQString(c.def.caption), c.parent,
-                           c.def.acts_on_press);
+  auto* b =
+      new PushButton(ToQString(c.def.caption), c.parent, c.def.acts_on_press);
   b->setAutoDefault(false);
   b->on_click = [dispatch = c.dispatch](const InputEvent& in) {
     dispatch(EventKind::kClick, 0, in);

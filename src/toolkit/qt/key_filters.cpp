@@ -152,8 +152,7 @@ qsizetype LineBreakAt(const QString& t) {
 
 }  // namespace
 
-void FilterCommittedText(QWidget* edit,
-                         std::function<CharResult(int)> filter) {
+void FilterCommittedText(QWidget* edit, std::function<CharResult(int)> filter) {
   edit->installEventFilter(new CommitFilter(edit, std::move(filter)));
 }
 

@@ -40,9 +40,8 @@ class ComboBoxAccess : public ControlAccess {
   void ListAdd(const QString& item) override { b_->addItem(item); }
   int ListSelected() const override { return b_->currentIndex(); }
   Text ListItem(int index) const override {
-    return index < 0 || index >= b_->count()
-               ? Text()
-               : FromQString(b_->itemText(index));
+    return index < 0 || index >= b_->count() ? Text()
+                                             : FromQString(b_->itemText(index));
   }
   void ListSelect(int index) override {
     b_->setCurrentIndex(index < b_->count() ? index : -1);
@@ -95,10 +94,9 @@ BuiltControl MakeVScroll(const ControlContext& c) {
   s->setSingleStep(d.line_step);
   s->setPageStep(d.page_step);
   s->setTracking(true);
-  QObject::connect(s, &QScrollBar::valueChanged,
-                   [dispatch = c.dispatch](int v) {
-                     dispatch(EventKind::kScroll, v, {});
-                   });
+  QObject::connect(
+      s, &QScrollBar::valueChanged,
+      [dispatch = c.dispatch](int v) { dispatch(EventKind::kScroll, v, {}); });
   return {s, nullptr, nullptr, std::make_unique<ScrollAccess>(s)};
 }
 

@@ -180,11 +180,11 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
     if (p != win.by_name.end() && controls_[p->second]->widget)
       parent = controls_[p->second]->widget;
   }
-  BuiltControl built = MakeControl(
-      {d, parent, win.shell, &ctl->picture,
-       [this, id](EventKind kind, int arg, const InputEvent& in) {
-         return Dispatch(id, kind, arg, in);
-       }});
+  BuiltControl built =
+      MakeControl({d, parent, win.shell, &ctl->picture,
+                   [this, id](EventKind kind, int arg, const InputEvent& in) {
+                     return Dispatch(id, kind, arg, in);
+                   }});
   if (QWidget* w = built.widget) {
     w->setObjectName(QString::fromStdString(d.name));
     if (d.kind != ControlKind::kMenu && d.kind != ControlKind::kPage)
