@@ -17,19 +17,24 @@ namespace velquist::testing {
 
 class QtProgramTest : public ::testing::Test {
  protected:
-  QtProgramTest() {
+  QtProgramTest() : QtProgramTest(Unopened{}) { LoadMainWindow(*p_); }
+  // For a test that binds and opens the main window itself.
+  struct Unopened {};
+  explicit QtProgramTest(Unopened) {
     MakeCaseFiles(dir_.path());
     p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
   }
   ~QtProgramTest() override {
-    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
+    if (QWidget* w = tk_.WindowWidget(p_->main_window); w && !closed_)
+      w->hide();
   }
   // The widget of a main window control.
   QWidget* W(const std::string& name) {
     return tk_.Widget(tk_.Find(p_->main_window, name));
   }
 
+  // Set by a test that closed the main window: its widget may be gone.
+  bool closed_ = false;
   TempDir dir_;
   QtToolkit tk_;
   std::unique_ptr<Program> p_;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/files.h"
-#include "fixture.h"
+#include "temp_dir.h"
 
 namespace velquist {
 namespace {

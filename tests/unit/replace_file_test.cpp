@@ -11,7 +11,7 @@
 
 #include "core/files.h"
 #include "file_size_limit.h"
-#include "fixture.h"
+#include "temp_dir.h"
 
 namespace velquist {
 namespace {

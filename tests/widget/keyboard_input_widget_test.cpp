@@ -16,18 +16,15 @@
 #include <thread>
 
 #include "app/startup.h"
-#include "support/fixture.h"
+#include "qt_fixture.h"
 #include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
 namespace {
 
-class KeyboardInputWidgetTest : public ::testing::Test {
+class KeyboardInputWidgetTest : public testing::QtProgramTest {
  protected:
   KeyboardInputWidgetTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
     tk_.SetChecked(p_->c.radio_oll, true);
     tk_.SetText(p_->c.countdown_edit, "0");
     tk_.SetText(p_->c.reveal_edit, "0");
@@ -35,7 +32,10 @@ class KeyboardInputWidgetTest : public ::testing::Test {
     window->activateWindow();
     QApplication::setActiveWindow(window);
   }
-  ~KeyboardInputWidgetTest() override { tk_.CloseWindow(p_->main_window); }
+  ~KeyboardInputWidgetTest() override {
+    tk_.CloseWindow(p_->main_window);
+    closed_ = true;
+  }
 
   QAbstractButton* Button(ControlId c) {
     return qobject_cast<QAbstractButton*>(tk_.Widget(c));
@@ -51,10 +51,6 @@ class KeyboardInputWidgetTest : public ::testing::Test {
     QCoreApplication::postEvent(w, e);
   }
   bool Timing() { return tk_.GetTimerPeriod(p_->c.stopwatch_timer) > 0; }
-
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
 };
 
 TEST_F(KeyboardInputWidgetTest, StartButtonActsOnTheMousePress) {

@@ -8,35 +8,18 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "program/program.h"
 #include "app/startup.h"
-#include "fixture.h"
-#include "ui/control_names.h"
+#include "program/program.h"
+#include "qt_fixture.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {
 
 namespace n = names;
 
-class QtLookTest : public ::testing::Test {
- protected:
-  QtLookTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
-  }
-  ~QtLookTest() override {
-    if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
-  }
-  QWidget* W(const std::string& name) {
-    return tk_.Widget(tk_.Find(p_->main_window, name));
-  }
-
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
-};
+using QtLookTest = testing::QtProgramTest;
 
 // Rows of `image` that hold a pixel for which `ink` holds.
 template <typename Ink>

@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <fstream>
 
-#include "program/program.h"
-#include "app/startup.h"
-#include "fixture.h"
-#include "storage/ini_file.h"
-#include "ui/control_names.h"
 #include "app/main_window.h"
-#include "ui/main_window_def.h"
+#include "app/startup.h"
+#include "program/program.h"
+#include "qt_fixture.h"
+#include "storage/ini_file.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
+#include "ui/main_window_def.h"
 
 namespace velquist {
 namespace {
@@ -31,11 +31,9 @@ long ResidentBytes() {
   return resident * 4096;
 }
 
-class QtRobustnessTest : public ::testing::Test {
+class QtRobustnessTest : public testing::QtProgramTest {
  protected:
-  QtRobustnessTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
+  QtRobustnessTest() : QtProgramTest(Unopened{}) {
     WindowHandlers h = BindMainWindow(*p_);
     h.destroying = [this, inner = h.destroying](WindowId w) {
       ++shutdowns_;
@@ -51,20 +49,8 @@ class QtRobustnessTest : public ::testing::Test {
     tk_.OpenMainWindow(MainWindowDef(), std::move(h));
     tk_.WindowWidget(p_->main_window)->show();
   }
-  ~QtRobustnessTest() override {
-    if (QWidget* w = tk_.WindowWidget(p_->main_window); w && !closed_)
-      w->hide();
-  }
-  QWidget* W(const std::string& name) {
-    return tk_.Widget(tk_.Find(p_->main_window, name));
-  }
-
-  bool closed_ = false;
   int shutdowns_ = 0;
   bool bounce_ = false;
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
 };
 
 TEST_F(QtRobustnessTest, ASecondExitClickDuringTheCloseIsIgnored) {

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "program/program.h"
 #include "app/startup.h"
-#include "fixture.h"
+#include "program/program.h"
+#include "qt_fixture.h"
 #include "results/trend_window.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/chart_widget.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 namespace velquist {
 namespace {
@@ -36,12 +36,9 @@ int CountNear(const QImage& image, QColor colour) {
   return count;
 }
 
-class QtTrendWindowTest : public ::testing::Test {
+class QtTrendWindowTest : public testing::QtProgramTest {
  protected:
   QtTrendWindowTest() {
-    testing::MakeCaseFiles(dir_.path());
-    p_ = std::make_unique<Program>(tk_, dir_.str());
-    LoadMainWindow(*p_);
     Text record;
     for (int i = 0; i < 300; ++i)
       record +=
@@ -52,14 +49,12 @@ class QtTrendWindowTest : public ::testing::Test {
   ~QtTrendWindowTest() override {
     if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
     tk_.CloseWindow(p_->main_window);
+    closed_ = true;
   }
+  // The widget of a trend window control.
   QWidget* W(const std::string& name) {
     return tk_.Widget(tk_.Find(p_->trend_window, name));
   }
-
-  testing::TempDir dir_;
-  QtToolkit tk_;
-  std::unique_ptr<Program> p_;
 };
 
 TEST_F(QtTrendWindowTest, OwnedByTheMainWindowWhichKeepsTakingInput) {

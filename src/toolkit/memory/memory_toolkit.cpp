@@ -325,18 +325,6 @@ void MemoryToolkit::ReleaseKey(int key) {
   UserClick(focus_, c.press);
 }
 
-void MemoryToolkit::Paste(ControlId edit, const Text& text) {
-  Control& c = At(edit);
-  if (!c.enabled || c.def.read_only) return;
-  Text pasted = text;
-  if (!c.def.multi_line)
-    pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
-  c.text += pasted;
-  if (c.def.max_length > 0 &&
-      static_cast<int>(c.text.size()) > c.def.max_length)
-    c.text.resize(c.def.max_length);
-}
-
 void MemoryToolkit::Tick(ControlId timer) {
   if (At(timer).period > 0) Dispatch(timer, EventKind::kTimer, 0);
 }

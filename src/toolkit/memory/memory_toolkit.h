@@ -101,9 +101,6 @@ class MemoryToolkit : public Toolkit {
   void PressKey(int key, std::optional<uint32_t> time = std::nullopt,
                 bool repeat = false);
   void ReleaseKey(int key);
-  // Text pasted into an edit box at its end; a single-line box takes only
-  // the first line.
-  void Paste(ControlId edit, const Text& text);
   // The user moves a scroll bar; an event only when the position changes.
   void Scroll(ControlId bar, int pos);
   // The user picks item `index` of a combo box.
@@ -119,7 +116,6 @@ class MemoryToolkit : public Toolkit {
   int ListCount(ControlId c) const {
     return static_cast<int>(At(c).items.size());
   }
-  WindowId WindowOf(ControlId c) const { return At(c).window; }
   const ControlDef& Def(ControlId c) const { return At(c).def; }
   std::vector<ControlId> ControlsOf(WindowId w) const;
   WindowId LastWindow(const std::string& name) const;

@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_colours.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace velquist {
 
 namespace {
-
-QColor ToQColor(Colour c) {
-  return QColor(c.red, c.green, c.blue);
-}
 
 // Enough decimals to tell two ticks `step` apart.
 int Decimals(double step) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/qt/qt_text.h"
 #include "toolkit/toolkit.h"
 
 class QWidget;
@@ -15,9 +16,6 @@ class QEventLoop;
 class QMenuBar;
 
 namespace velquist {
-
-QString ToQString(const Text& gbk);
-Text FromQString(const QString& s);
 
 class QtToolkit : public Toolkit {
  public:

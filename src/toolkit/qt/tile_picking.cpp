@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {

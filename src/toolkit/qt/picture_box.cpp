@@ -1,0 +1,46 @@
+#include "toolkit/qt/picture_box.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace velquist {
+
+PictureBox::PictureBox(QWidget* parent, const Bytes* bytes)
+    : QWidget(parent), bytes_(bytes) {}
+
+void PictureBox::Changed() {
+  decoded_ = false;
+  scaled_ = QPixmap();
+  update();
+}
+
+bool PictureBox::ShowsPicture() {
+  Decode();
+  return !scaled_.isNull();
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { decoded_ = false; }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  Decode();
+  if (scaled_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, scaled_);
+}
+
+void PictureBox::Decode() {
+  if (decoded_) return;
+  decoded_ = true;
+  scaled_ = QPixmap();
+  QImage image;
+  if (bytes_->empty() ||
+      !image.loadFromData(reinterpret_cast<const uchar*>(bytes_->data()),
+                          static_cast<int>(bytes_->size())))
+    return;
+  if (image.size() != size())
+    image =
+        image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled_ = QPixmap::fromImage(image);
+}
+
+}  // namespace velquist

@@ -1,0 +1,34 @@
+// Shows the picture whose bytes its control holds, stretched to the box.
+// The bytes are decoded when the box is first painted, so the tiles of the
+// page that is not on screen cost nothing until it is shown; the scaled
+// picture is kept for later paints.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "core/text.h"
+
+namespace velquist {
+
+class PictureBox : public QWidget {
+ public:
+  PictureBox(QWidget* parent, const Bytes* bytes);
+  // The bytes changed: decode them again at the next paint.
+  void Changed();
+  // Whether the bytes decode to a picture (not blank).
+  bool ShowsPicture();
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void Decode();
+
+  const Bytes* bytes_;
+  bool decoded_ = false;
+  QPixmap scaled_;
+};
+
+}  // namespace velquist
