@@ -9,10 +9,8 @@
 
 namespace velquist {
 
-namespace {
-
-// TextToInt of a piece, without its folding pass for the plain digits that
-// the program itself writes (nine digits cannot overflow).
+// Skips TextToInt's folding pass for plain digits; nine of them cannot
+// overflow.
 int32_t EntryValue(std::string_view piece) {
   if (piece.empty() || piece.size() > 9) return TextToInt(piece);
   int32_t value = 0;
@@ -23,32 +21,14 @@ int32_t EntryValue(std::string_view piece) {
   return value;
 }
 
-}  // namespace
-
 RecordTotals ScanRecord(std::string_view record) {
   RecordTotals t;
   t.min = std::numeric_limits<int32_t>::max();
-  // The same pieces as SplitText(record, ","): commas count only at a
-  // character start, a trailing empty piece is dropped. Scanning in place
-  // keeps a long record free of one allocation per entry.
-  auto take = [&t](std::string_view piece) {
-    const int32_t entry = EntryValue(piece);
+  ForEachEntry(record, [&t](int32_t entry) {
     ++t.count;
     t.sum += entry;
     t.min = std::min(t.min, entry);
-  };
-  size_t start = 0;
-  size_t i = 0;
-  while (i < record.size()) {
-    const char c = record[i];
-    if (c == ',') {
-      take(record.substr(start, i - start));
-      start = ++i;
-    } else {
-      i += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
-    }
-  }
-  if (start < record.size()) take(record.substr(start));
+  });
   if (t.count == 0) t.min = 0;
   return t;
 }

@@ -4,38 +4,13 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "results/score_book.h"
 
 namespace velquist {
 
 std::vector<int32_t> RecordEntries(std::string_view record) {
   std::vector<int32_t> out;
-  // The same pieces as ScanRecord: commas count only at a character start,
-  // a trailing empty piece is dropped.
-  auto take = [&out](std::string_view piece) {
-    // Plain digits, all the program writes, skip the general conversion;
-    // nine of them cannot overflow.
-    bool plain = !piece.empty() && piece.size() <= 9;
-    int32_t value = 0;
-    for (size_t k = 0; plain && k < piece.size(); ++k) {
-      if (piece[k] < '0' || piece[k] > '9')
-        plain = false;
-      else
-        value = value * 10 + (piece[k] - '0');
-    }
-    out.push_back(plain ? value : TextToInt(piece));
-  };
-  size_t start = 0;
-  size_t i = 0;
-  while (i < record.size()) {
-    const char c = record[i];
-    if (c == ',') {
-      take(record.substr(start, i - start));
-      start = ++i;
-    } else {
-      i += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
-    }
-  }
-  if (start < record.size()) take(record.substr(start));
+  ForEachEntry(record, [&out](int32_t entry) { out.push_back(entry); });
   return out;
 }
 
