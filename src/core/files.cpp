@@ -1,8 +1,19 @@
 #include "core/files.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -12,11 +23,59 @@ namespace velquist {
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+
+namespace {
+
+// Invalid UTF-8 becomes U+FFFD: a path that names no file of ours, never an
+// exception.
+std::wstring Utf8ToWide(const std::string& utf8) {
+  if (utf8.empty()) return std::wstring();
+  const int size = static_cast<int>(std::min<size_t>(utf8.size(), INT_MAX));
+  const int n =
+      ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+  if (n > 0)
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), n);
+  return wide;
+}
+
+std::string WideToUtf8(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const int size = static_cast<int>(std::min<size_t>(wide.size(), INT_MAX));
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0,
+                                      nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0)
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), n,
+                          nullptr, nullptr);
+  return utf8;
+}
+
+}  // namespace
+
+fs::path NativePath(const std::string& native) {
+  // Converted here rather than by fs::path: its own char conversion is the
+  // ANSI code page with one compiler's library and the C locale with
+  // another's, so the same name could reach two different files.
+  return fs::path(Utf8ToWide(native));
+}
+
+std::string NativeString(const fs::path& path) {
+  return WideToUtf8(path.native());
+}
+
+#else
+
 fs::path NativePath(const std::string& native) {
   // fs::path keeps a char string's bytes as they are on POSIX, so a
   // directory name that is not UTF-8 still names the same directory.
   return fs::path(native);
 }
+
+std::string NativeString(const fs::path& path) { return path.native(); }
+
+#endif
 
 std::string NativeSeparator() {
   return std::string(1, static_cast<char>(fs::path::preferred_separator));
@@ -81,7 +140,21 @@ bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size) {
   return !in.bad();
 }
 
-std::string ExecutableDir() { return std::string(); }
+std::string ExecutableDir() {
+  std::wstring exe(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetModuleFileNameW(nullptr, exe.data(),
+                                         static_cast<DWORD>(exe.size()));
+    if (n == 0) return std::string();
+    if (n < exe.size()) {
+      exe.resize(n);
+      break;
+    }
+    if (exe.size() >= 32768) return std::string();  // longer than any path
+    exe.resize(exe.size() * 2);
+  }
+  return NativeString(fs::path(exe).parent_path());
+}
 
 #endif
 

@@ -1,5 +1,7 @@
-// Whole-file access by native path names (bytes as the file system keeps
-// them; UTF-8 on a usual Linux system, but any bytes work).
+// Whole-file access by native path names. On POSIX a native path is the
+// bytes the file system keeps (UTF-8 on a usual Linux system, but any bytes
+// work). On Windows it is the UTF-16 path written as UTF-8: typed names are
+// converted from GBK to UTF-8 and the file dialog returns UTF-8 too.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,8 @@ std::string NativeSeparator();
 std::string JoinPath(const std::string& dir, const std::string& relative);
 // The file system's path for a native path name.
 std::filesystem::path NativePath(const std::string& native);
+// The native path name of a file system path (the reverse of NativePath).
+std::string NativeString(const std::filesystem::path& path);
 // A regular file (not a directory) exists at the path.
 bool FileExists(const std::string& path);
 // The whole file; false (and empty data) when it cannot be read or is larger

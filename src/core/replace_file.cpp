@@ -1,8 +1,20 @@
 #include "core/replace_file.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// <windows.h> names its own ReplaceFile as a macro; ours is meant here.
+#undef ReplaceFile
+
+#include <algorithm>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -22,6 +34,19 @@ namespace {
 // load window cannot list one.
 constexpr std::string_view kTempPrefix = ".velquist-";
 constexpr std::string_view kTempSuffix = ".tmp";
+
+}  // namespace
+
+bool IsTemporaryFileName(const std::string& name) {
+  return name.size() > kTempPrefix.size() + kTempSuffix.size() &&
+         name.compare(0, kTempPrefix.size(), kTempPrefix) == 0 &&
+         name.compare(name.size() - kTempSuffix.size(), kTempSuffix.size(),
+                      kTempSuffix) == 0;
+}
+
+#ifndef _WIN32
+
+namespace {
 
 std::string DirOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -75,13 +100,6 @@ std::string TemporaryPath(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-bool IsTemporaryFileName(const std::string& name) {
-  return name.size() > kTempPrefix.size() + kTempSuffix.size() &&
-         name.compare(0, kTempPrefix.size(), kTempPrefix) == 0 &&
-         name.compare(name.size() - kTempSuffix.size(), kTempSuffix.size(),
-                      kTempSuffix) == 0;
-}
-
 void RemoveLeftoverTemporaryFiles(const std::string& dir) {
   std::error_code ec;
   for (fs::directory_iterator it(NativePath(dir), ec), end; !ec && it != end;
@@ -133,5 +151,116 @@ bool ReplaceFile(const std::string& path, const Bytes& data) {
   SyncDirectory(dir);
   return true;
 }
+
+#else  // _WIN32
+
+namespace {
+
+// Both separators: JoinPath gives "\", the file dialog gives "/".
+size_t LastSeparator(const std::string& path) {
+  return path.find_last_of("\\/");
+}
+
+std::string DirOf(const std::string& path) {
+  const size_t slash = LastSeparator(path);
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = LastSeparator(path);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Attributes the new file takes over from the old one, as the mode is kept
+// on POSIX. Read-only never: such a file is not replaced.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+bool WriteAll(HANDLE file, const char* p, size_t size) {
+  while (size > 0) {
+    const DWORD chunk =
+        static_cast<DWORD>(std::min<size_t>(size, size_t{1} << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, p, chunk, &written, nullptr) || written == 0)
+      return false;
+    p += written;
+    size -= written;
+  }
+  return true;
+}
+
+std::string TemporaryPath(const std::string& dir, const std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return dir + "\\" + std::string(kTempPrefix) +
+         std::to_string(::GetCurrentProcessId()) + "-" +
+         std::to_string(static_cast<unsigned long long>(now)) + "-" +
+         std::to_string(counter++) + "-" + name + std::string(kTempSuffix);
+}
+
+}  // namespace
+
+void RemoveLeftoverTemporaryFiles(const std::string& dir) {
+  const std::wstring wide_dir = NativePath(dir).native();
+  WIN32_FIND_DATAW found;
+  const HANDLE search =
+      ::FindFirstFileW((wide_dir + L"\\.velquist-*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    // Regular files only: no folder, no link (a reparse point), no device.
+    // The pattern also matches short 8.3 names, so the long name is checked.
+    constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY |
+                                FILE_ATTRIBUTE_REPARSE_POINT |
+                                FILE_ATTRIBUTE_DEVICE;
+    if ((found.dwFileAttributes & kNotAFile) == 0 &&
+        IsTemporaryFileName(NativeString(fs::path(found.cFileName))))
+      ::DeleteFileW((wide_dir + L"\\" + found.cFileName).c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
+bool ReplaceFile(const std::string& path, const Bytes& data) {
+  const std::wstring target = NativePath(path).native();
+  // Not followed: a link reports its own attributes.
+  const DWORD old = ::GetFileAttributesW(target.c_str());
+  DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  if (old != INVALID_FILE_ATTRIBUTES) {
+    // A folder, or a link to one: a file cannot be renamed over either.
+    if (old & FILE_ATTRIBUTE_DIRECTORY) return false;
+    // A link is replaced by a plain file; a file keeps its attributes and is
+    // not replaced when its owner made it read-only (MoveFileEx would refuse
+    // it too, but the temporary file would be written first).
+    if (!(old & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      if (old & FILE_ATTRIBUTE_READONLY) return false;
+      if (old & kKeptAttributes) attributes = old & kKeptAttributes;
+    }
+  } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+    return false;
+  }
+
+  const std::wstring temp =
+      NativePath(TemporaryPath(DirOf(path), NameOf(path))).native();
+  // CREATE_NEW never opens what is there; with FILE_FLAG_OPEN_REPARSE_POINT
+  // a link planted at the name is not followed either.
+  const HANDLE file =
+      ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    attributes | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  // Every byte written (a full disk shows as a failed write here) and on the
+  // disk before the rename, or the old file stays.
+  bool ok =
+      WriteAll(file, data.data(), data.size()) && ::FlushFileBuffers(file);
+  if (!::CloseHandle(file)) ok = false;
+  // The entry is replaced, a link there included (never its target);
+  // MOVEFILE_WRITE_THROUGH returns once the rename is on the disk.
+  if (ok)
+    ok = ::MoveFileExW(temp.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) ::DeleteFileW(temp.c_str());
+  return ok;
+}
+
+#endif  // _WIN32
 
 }  // namespace velquist

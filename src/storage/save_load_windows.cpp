@@ -35,7 +35,9 @@ bool HasTxtExtension(std::string_view name) {
          (ext[3] | 0x20) == 't';
 }
 
-std::string NameOf(const fs::path& path) { return path.filename().string(); }
+std::string NameOf(const fs::path& path) {
+  return NativeString(path.filename());
+}
 
 }  // namespace
 

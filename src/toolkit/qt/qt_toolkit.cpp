@@ -18,12 +18,12 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <memory>
 
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/fonts.h"
+#include "toolkit/qt/input_clock.h"
 #include "toolkit/qt/key_filters.h"
 #include "toolkit/qt/qt_colours.h"
 #include "toolkit/qt/tile_picking.h"
@@ -618,10 +618,9 @@ std::string QtToolkit::SaveFileName(WindowId owner, const Text& title,
 }
 
 uint32_t QtToolkit::UptimeMs() const {
-  using namespace std::chrono;
-  return static_cast<uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch())
-          .count());
+  // The clock of the input timestamps, so that a press's stamp and the
+  // counter can be compared (InputTimeMs).
+  return InputClockMs();
 }
 
 }  // namespace velquist
