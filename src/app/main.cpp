@@ -19,9 +19,14 @@ int main(int argc, char** argv) {
   // The executable's own path as bytes: a directory name that is not UTF-8
   // (a Windows zip unpacked with GBK names) must still be found.
   std::string dir = velquist::ExecutableDir();
-  if (dir.empty())
-    dir = QFile::encodeName(
-              QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
-              .toStdString();
+  if (dir.empty()) {
+    const QString qt_dir =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+#ifdef _WIN32
+    dir = qt_dir.toUtf8().toStdString();  // native paths are UTF-8 there
+#else
+    dir = QFile::encodeName(qt_dir).toStdString();
+#endif
+  }
   return velquist::ProgramEntry(toolkit, dir);
 }
