@@ -122,3 +122,48 @@ replace_text() {
 utf8_of() {
   iconv -f GBK -t UTF-8 "$1"
 }
+
+# Settings for a run timed by keyboard: no countdown, the OLL set.
+write_quick_settings() {
+  printf '[训练内容]\r\n训练内容是OLL还是PLL=OLL\r\n开始前倒计时=0\r\n' |
+    iconv -f UTF-8 -t GBK >"$1/OP.ini"
+}
+
+# One attempt by keyboard alone (needs a countdown of 0): Space starts,
+# Space stops, Space accepts. The pauses are long on purpose: an accept key
+# within 300 ms of the stop is ignored, and a program that lags more than a
+# second behind its input takes the time of handling as the time of the key.
+keyboard_attempt() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key space   # 开始准备
+  sleep 1
+  xdotool key space   # 停止计时
+  sleep 2
+  xdotool key space   # 接受成绩
+}
+
+# Opens the statistics window from the main window $1 and copies the report;
+# prints the statistics window's id. Read the report with report_text.
+copy_report() {
+  click_client "$1" 48 292    # 生成报告
+  local stats
+  stats=$(wait_window "成绩统计")
+  click_at "$stats" 544 184   # 复制成绩
+  echo "$stats"
+}
+
+# The report on the clipboard once it holds one (up to 10 s); CR LF as LF.
+report_text() {
+  local report=""
+  for _ in $(seq 1 100); do
+    report=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ "$report" == *"所有PLL总平均为"* ]] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$report" | tr -d '\r'
+}
+
+# How many times the report counts in all, summed over its cases.
+report_count() {
+  grep -o '出现次数：[0-9]*' | grep -o '[0-9]*$' | awk '{s += $1} END {print s + 0}'
+}

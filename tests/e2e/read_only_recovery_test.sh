@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# In a read-only program directory with no data directory to fall back on,
+# the recovery copy cannot be written: the user is told once, the times
+# stay in the program, and the close asks before they are lost. Yes opens
+# the save window; a save that fails and is cancelled keeps the program
+# open with its times; No at the next close ends with 0, and nothing in the
+# directory changed.
+source "$(dirname "$0")/lib.sh"
+command -v xclip >/dev/null || fail "xclip is missing (scripts/deps installs it)"
+
+write_quick_settings "$APP"
+readonly_ns=(unshare -m bash -c \
+  'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"' "$APP")
+if "${readonly_ns[@]}" sh -c "touch '$APP/probe'" 2>/dev/null; then
+  fail "could not make the program directory read-only"
+fi
+# The user's data directory would lie in the read-only directory too.
+export XDG_DATA_HOME="$APP/data"
+ls -AR "$APP" >"$WORK/before"
+
+start_app "${readonly_ns[@]}"
+win=$(wait_window "$MAIN_TITLE")
+
+keyboard_attempt "$win"
+box=$(wait_window "自动保存失败")
+[ "$(xdotool search --onlyvisible --name "自动保存失败" | wc -l)" -eq 1 ] ||
+  fail "more than one failure message"
+press_enter_in "$box"
+wait_gone "自动保存失败"
+
+# Not told again; the statistics window appears only after the accept and
+# not while a message is up.
+keyboard_attempt "$win"
+click_client "$win" 48 292    # 生成报告
+stats=""
+for _ in $(seq 1 200); do
+  [ -n "$(xdotool search --onlyvisible --name "自动保存失败" 2>/dev/null || true)" ] &&
+    fail "the failure was told a second time"
+  stats=$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null | head -n1 || true)
+  [ -n "$stats" ] && break
+  kill -0 "$PID" 2>/dev/null || fail "program ended"
+  sleep 0.1
+done
+[ -n "$stats" ] || fail "no statistics window"
+click_at "$stats" 544 184     # 复制成绩
+report=$(report_text)
+[ "$(report_count <<<"$report")" -eq 2 ] || fail "not 2 times in the report:
+$report"
+click_at "$stats" 544 224     # 退出统计
+wait_gone "成绩统计"
+
+# Yes: the save window; its save fails here, and a cancel keeps the program.
+click_client "$win" 240 292   # 退出程序
+ask=$(wait_window "请确认")
+press_enter_in "$ask"         # 是 (the default)
+save=$(wait_window "保存成绩")
+click_at "$save" 176 58       # file name
+replace_text kept
+xdotool key Return
+press_enter_in "$(wait_window "信息")"
+wait_gone "信息"
+click_at "$save" 312 92       # 取消
+wait_gone "保存成绩"
+for _ in $(seq 1 10); do
+  kill -0 "$PID" 2>/dev/null || fail "the program ended although the save failed"
+  sleep 0.1
+done
+
+# No at the next close: the program ends, and the times were not written.
+click_client "$win" 240 292   # 退出程序
+ask=$(wait_window "请确认")
+xdotool windowfocus --sync "$ask" 2>/dev/null || true
+xdotool key Escape            # 否
+wait_exit
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+ls -AR "$APP" | cmp -s - "$WORK/before" || fail "the directory changed: $(ls -AR "$APP")"
+echo "ok"
