@@ -66,7 +66,8 @@ void SaveRecovery(Program& p) {
   p.recovery_failed = true;
   p.tk.MessageBox(
       Gbk("成绩无法自动保存（磁盘已满，或本程序目录不可写）。\r\n"
-          "本次练习的成绩仍在程序中，请用“保存历史成绩”另存到别处。"),
+          "本次练习的成绩仍在程序中。请腾出磁盘空间或让目录可写，"
+          "再用“保存历史成绩”保存；关闭程序前会再提醒您。"),
       MessageKind::kError, Gbk("自动保存失败"));
 }
 
