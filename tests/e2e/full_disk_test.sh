@@ -47,28 +47,12 @@ dd if=/dev/zero of="$APP/filler" bs=64k 2>/dev/null && fail "the tmpfs did not f
   fail "space left after the filler: $(df -B1 "$APP" | tail -n1)"
 
 # --- Second accept: the write fails and the user is told.
-keyboard_attempt "$win"
-box=$(wait_window "自动保存失败")
-[ "$(xdotool search --onlyvisible --name "自动保存失败" | wc -l)" -eq 1 ] ||
-  fail "more than one failure message"
-press_enter_in "$box"
-wait_gone "自动保存失败"
+attempt_told_recovery_failed "$win"
 
 # --- Third accept: not told again. The statistics window opened next can
 # only appear once the accept has been handled, and not while a message is
 # up, so no fixed wait is needed.
-keyboard_attempt "$win"
-click_client "$win" 48 292    # 生成报告
-stats=""
-for _ in $(seq 1 200); do
-  [ -n "$(xdotool search --onlyvisible --name "自动保存失败" 2>/dev/null || true)" ] &&
-    fail "the failure was told a second time"
-  stats=$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null | head -n1 || true)
-  [ -n "$stats" ] && break
-  kill -0 "$PID" 2>/dev/null || fail "program ended"
-  sleep 0.1
-done
-[ -n "$stats" ] || fail "no statistics window"
+stats=$(attempt_not_told_again "$win")
 
 # The previous copy is whole and unchanged; no temporary file is left.
 cmp -s "$RECOVERY" "$WORK/recovery.before" || fail "the recovery copy changed"

@@ -167,3 +167,34 @@ report_text() {
 report_count() {
   grep -o '出现次数：[0-9]*' | grep -o '[0-9]*$' | awk '{s += $1} END {print s + 0}'
 }
+
+# An accept by keyboard whose recovery write fails: exactly one message
+# says so, and it is answered.
+attempt_told_recovery_failed() {
+  keyboard_attempt "$1"
+  local box
+  box=$(wait_window "自动保存失败")
+  [ "$(xdotool search --onlyvisible --name "自动保存失败" | wc -l)" -eq 1 ] ||
+    fail "more than one failure message"
+  press_enter_in "$box"
+  wait_gone "自动保存失败"
+}
+
+# Another failing accept, not told again, then the statistics window opened;
+# prints its id. That window appears only once the accept has been handled
+# and not while a message is up, so no fixed wait is needed.
+attempt_not_told_again() {
+  keyboard_attempt "$1"
+  click_client "$1" 48 292    # 生成报告
+  local stats=""
+  for _ in $(seq 1 200); do
+    [ -n "$(xdotool search --onlyvisible --name "自动保存失败" 2>/dev/null || true)" ] &&
+      fail "the failure was told a second time"
+    stats=$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null | head -n1 || true)
+    [ -n "$stats" ] && break
+    kill -0 "$PID" 2>/dev/null || fail "program ended"
+    sleep 0.1
+  done
+  [ -n "$stats" ] || fail "no statistics window"
+  echo "$stats"
+}

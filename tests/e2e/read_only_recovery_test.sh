@@ -21,27 +21,11 @@ ls -AR "$APP" >"$WORK/before"
 start_app "${readonly_ns[@]}"
 win=$(wait_window "$MAIN_TITLE")
 
-keyboard_attempt "$win"
-box=$(wait_window "自动保存失败")
-[ "$(xdotool search --onlyvisible --name "自动保存失败" | wc -l)" -eq 1 ] ||
-  fail "more than one failure message"
-press_enter_in "$box"
-wait_gone "自动保存失败"
+attempt_told_recovery_failed "$win"
 
 # Not told again; the statistics window appears only after the accept and
 # not while a message is up.
-keyboard_attempt "$win"
-click_client "$win" 48 292    # 生成报告
-stats=""
-for _ in $(seq 1 200); do
-  [ -n "$(xdotool search --onlyvisible --name "自动保存失败" 2>/dev/null || true)" ] &&
-    fail "the failure was told a second time"
-  stats=$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null | head -n1 || true)
-  [ -n "$stats" ] && break
-  kill -0 "$PID" 2>/dev/null || fail "program ended"
-  sleep 0.1
-done
-[ -n "$stats" ] || fail "no statistics window"
+stats=$(attempt_not_told_again "$win")
 click_at "$stats" 544 184     # 复制成绩
 report=$(report_text)
 [ "$(report_count <<<"$report")" -eq 2 ] || fail "not 2 times in the report:
