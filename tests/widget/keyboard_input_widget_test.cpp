@@ -152,6 +152,25 @@ TEST_F(KeyboardInputWidgetTest, CountdownLeavesTheFocusOnNoControl) {
   EXPECT_EQ(tk_.GetText(p_->c.start), Gbk("即将开始"));
 }
 
+// Without a window manager the window is never activated, yet X still sends
+// it keys; the start button's focus must not move on to a button then either.
+TEST_F(KeyboardInputWidgetTest, CountdownInAnInactiveWindowKeepsFocusOffButtons) {
+  tk_.SetText(p_->c.countdown_edit, "3");
+  tk_.SetText(p_->c.reveal_edit, "2");
+  QWidget* window = tk_.WindowWidget(p_->main_window);
+  QAbstractButton* start = Button(p_->c.start);
+  start->setFocus();
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(window->focusWidget(), start);
+  QTest::keyPress(start, Qt::Key_Space);
+  QTest::keyRelease(start, Qt::Key_Space);
+  ASSERT_EQ(tk_.GetText(p_->c.start), Gbk("即将开始"));
+  QWidget* focus = window->focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(qobject_cast<QAbstractButton*>(focus), nullptr)
+      << focus->objectName().toStdString();
+}
+
 TEST_F(KeyboardInputWidgetTest, InputMethodCommitsPassTheDigitsFilter) {
   auto* edit = qobject_cast<QLineEdit*>(tk_.Widget(p_->c.countdown_edit));
   edit->setText("");
