@@ -89,20 +89,22 @@ struct WindowHandlers {
       return CharResult::Pass();
     };
   }
-  void BindScroll(const std::string& control,
-                  std::function<void(int position)> handler) {
-    on[{control, EventKind::kScroll}] = [h = std::move(handler)](int pos) {
-      h(pos);
+  // An event whose argument the handler wants: a scroll bar's new position,
+  // or the index of the item the user picked in a combo box (a kClick).
+  void BindWithArg(const std::string& control, EventKind kind,
+                   std::function<void(int arg)> handler) {
+    on[{control, kind}] = [h = std::move(handler)](int arg) {
+      h(arg);
       return CharResult::Pass();
     };
   }
-  // A combo box's pick: the index of the item the user chose.
+  void BindScroll(const std::string& control,
+                  std::function<void(int position)> handler) {
+    BindWithArg(control, EventKind::kScroll, std::move(handler));
+  }
   void BindPick(const std::string& control,
                 std::function<void(int index)> handler) {
-    on[{control, EventKind::kClick}] = [h = std::move(handler)](int index) {
-      h(index);
-      return CharResult::Pass();
-    };
+    BindWithArg(control, EventKind::kClick, std::move(handler));
   }
   void BindKeyUp(const std::string& control, std::function<void(Key)> handler) {
     on[{control, EventKind::kKeyUp}] = [h = std::move(handler)](int key) {

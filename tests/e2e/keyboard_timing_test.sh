@@ -63,11 +63,7 @@ sleep 0.5
 click_client "$win" 144 268     # 接受成绩
 
 main_keys "$win" ctrl+s
-save=$(wait_window "保存成绩")
-click_at "$save" 176 58
-replace_text keys
-xdotool key Return
-press_enter_in "$(wait_window "信息")"
+save_named keys
 wait_gone "保存成绩"
 click_client "$win" 240 292     # 退出程序
 wait_exit

@@ -198,3 +198,14 @@ attempt_not_told_again() {
   [ -n "$stats" ] || fail "no statistics window"
   echo "$stats"
 }
+
+# In the save window that is opening, saves under the name $1 and answers
+# the message that follows (success or failure). Leaves the window's id in
+# $save; the caller waits for whichever window should go.
+save_named() {
+  save=$(wait_window "保存成绩")
+  click_at "$save" 176 58       # file name
+  replace_text "$1"
+  xdotool key Return
+  press_enter_in "$(wait_window "信息")"
+}

@@ -15,11 +15,7 @@ sleep 1
 click_client "$win" 48 268    # 停止计时
 click_client "$win" 144 268   # 接受成绩
 main_keys "$win" ctrl+s
-save=$(wait_window "保存成绩")
-click_at "$save" 176 58       # file name
-replace_text run1
-xdotool key Return
-press_enter_in "$(wait_window "信息")"
+save_named run1
 wait_gone "保存成绩"
 click_client "$win" 240 292   # 退出程序
 wait_exit

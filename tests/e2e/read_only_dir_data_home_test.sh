@@ -14,11 +14,7 @@ DATA="$XDG_DATA_HOME/velquist"
 start_app "${readonly_ns[@]}"
 win=$(wait_window "$MAIN_TITLE")
 main_keys "$win" ctrl+s
-save=$(wait_window "保存成绩")
-click_at "$save" 176 58       # file name
-replace_text kept
-xdotool key Return
-press_enter_in "$(wait_window "信息")"
+save_named kept
 wait_gone "保存成绩"
 click_client "$win" 240 292   # 退出程序
 wait_exit

@@ -20,11 +20,7 @@ export XDG_DATA_HOME="$APP/data"
 start_app "${readonly_ns[@]}"
 win=$(wait_window "$MAIN_TITLE")
 main_keys "$win" ctrl+s
-save=$(wait_window "保存成绩")
-click_at "$save" 176 58       # file name
-replace_text ro
-xdotool key Return
-press_enter_in "$(wait_window "信息")"
+save_named ro
 wait_gone "信息"
 # After a successful save the window closes at once; after a failure it
 # stays with the name typed.

@@ -37,11 +37,7 @@ wait_gone "成绩统计"
 click_client "$win" 240 292   # 退出程序
 ask=$(wait_window "请确认")
 press_enter_in "$ask"         # 是 (the default)
-save=$(wait_window "保存成绩")
-click_at "$save" 176 58       # file name
-replace_text kept
-xdotool key Return
-press_enter_in "$(wait_window "信息")"
+save_named kept
 wait_gone "信息"
 click_at "$save" 312 92       # 取消
 wait_gone "保存成绩"
