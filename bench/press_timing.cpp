@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "results/accept.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "xtest_keys.h"
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     const bool timing = tk.GetTimerPeriod(p.c.stopwatch_timer) > 0;
     if (phase == kIdle && timing) phase = kTiming;
     if (phase == kTiming && !timing) {
-      results.push_back({pressed_at.load(), p.attempt.stop_tick, probe.arrived});
+      results.push_back(
+          {pressed_at.load(), p.attempt.stop_tick, probe.arrived});
       phase = kStopped;
       // Back to idle by the program's own hand, well after the key guard.
       QTimer::singleShot(100, [&] {

@@ -12,13 +12,13 @@
 #include <random>
 #include <vector>
 
-#include "program/program.h"
 #include "app/startup.h"
 #include "fixture.h"
+#include "program/program.h"
 #include "results/trend_window.h"
-#include "ui/control_names.h"
 #include "toolkit/qt/chart_widget.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "ui/control_names.h"
 
 using namespace velquist;
 using Clock = std::chrono::steady_clock;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/files.h"
-#include "program/program.h"
+#include "core/replace_file.h"
 #include "core/text.h"
 #include "fixture.h"
-#include "core/replace_file.h"
+#include "program/program.h"
 #include "storage/save_load_windows.h"
 
 using namespace velquist;

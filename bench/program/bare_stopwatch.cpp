@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
   timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer, &QTimer::timeout, [&] {
     ++hundredths;
-    label.setText(QString("%1.%2").arg(hundredths / 100).arg(
-        hundredths % 100, 2, 10, QChar('0')));
+    label.setText(QString("%1.%2")
+                      .arg(hundredths / 100)
+                      .arg(hundredths % 100, 2, 10, QChar('0')));
   });
   timer.start(10);
   return app.exec();

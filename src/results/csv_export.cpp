@@ -4,9 +4,9 @@
 #include <QStandardPaths>
 
 #include "core/case_names.h"
+#include "core/replace_file.h"
 #include "results/score_book.h"
 #include "results/trend.h"
-#include "core/replace_file.h"
 
 namespace velquist {
 
@@ -72,8 +72,8 @@ void ExportCsv(Program& p) {
     return;
   }
   p.tk.MessageBox(
-      Gbk("导出成功！共导出") + std::to_string(rows) + Gbk("条成绩。"), MessageKind::kInformation,
-      Gbk("信息"));
+      Gbk("导出成功！共导出") + std::to_string(rows) + Gbk("条成绩。"),
+      MessageKind::kInformation, Gbk("信息"));
 }
 
 }  // namespace velquist

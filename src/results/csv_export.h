@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "program/program.h"
 #include "core/text.h"
+#include "program/program.h"
 
 namespace velquist {
 

@@ -20,7 +20,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 constexpr int kPanelWidth = 168;  // the figures and the close button
 
-
 // Chooser item i is the case of RecordIndex i + 1: OLL 1-57, then PLL 1-21.
 CaseRef CaseOfItem(int item) {
   return item < kOllCount ? CaseRef{CaseSet::kOll, item + 1}

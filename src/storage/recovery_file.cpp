@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "storage/history_file.h"
 #include "core/replace_file.h"
+#include "storage/history_file.h"
 #include "storage/save_load_windows.h"
 
 namespace velquist {
@@ -64,11 +64,10 @@ void SaveRecovery(Program& p) {
   p.unsaved_times = true;
   if (p.recovery_failed) return;  // once per session is enough
   p.recovery_failed = true;
-  p.tk.MessageBox(
-      Gbk("成绩无法自动保存（磁盘已满，或本程序目录不可写）。\r\n"
-          "本次练习的成绩仍在程序中。请腾出磁盘空间或让目录可写，"
-          "再用“保存历史成绩”保存；关闭程序前会再提醒您。"),
-      MessageKind::kError, Gbk("自动保存失败"));
+  p.tk.MessageBox(Gbk("成绩无法自动保存（磁盘已满，或本程序目录不可写）。\r\n"
+                      "本次练习的成绩仍在程序中。请腾出磁盘空间或让目录可写，"
+                      "再用“保存历史成绩”保存；关闭程序前会再提醒您。"),
+                  MessageKind::kError, Gbk("自动保存失败"));
 }
 
 void LoadRecovery(Program& p) {

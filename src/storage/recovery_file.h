@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "program/program.h"
 #include "core/text.h"
+#include "program/program.h"
 
 namespace velquist {
 

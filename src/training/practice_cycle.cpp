@@ -1,9 +1,9 @@
 #include "training/practice_cycle.h"
 
+#include "toolkit/input_time.h"
 #include "training/case_drawing.h"
 #include "training/drill_modes.h"
 #include "ui/control_names.h"
-#include "toolkit/input_time.h"
 
 namespace velquist {
 

@@ -24,9 +24,10 @@ inline void MakeCaseFiles(const std::filesystem::path& dir) {
     const std::string name = SetName(set);
     std::string hints;
     for (int n = 1; n <= CaseCount(set); ++n) {
-      WriteFile(dir / name /
-                    (CaseNumberText(n) + (set == CaseSet::kOll ? ".bmp" : ".gif")),
-                name + CaseNumberText(n));
+      WriteFile(
+          dir / name /
+              (CaseNumberText(n) + (set == CaseSet::kOll ? ".bmp" : ".gif")),
+          name + CaseNumberText(n));
       hints += "hint " + name + " " + std::to_string(n) + "\r\n";
     }
     WriteFile(dir / name / (name + ".txt"), hints);

@@ -82,9 +82,9 @@ TEST_F(CatalogueTest, MissingPllPicturesThreeAndTwelve) {
   Start();
   const std::string s = NativeSeparator();
   ASSERT_EQ(tk_.messages.size(), 1u);
-  EXPECT_EQ(tk_.messages[0].text,
-            Gbk("以下文件不存在，程序无法继续运行！") + "\r\n" + D() + "PLL" +
-                s + "03.gif" + "\r\n" + D() + "PLL" + s + "12.gif");
+  EXPECT_EQ(tk_.messages[0].text, Gbk("以下文件不存在，程序无法继续运行！") +
+                                      "\r\n" + D() + "PLL" + s + "03.gif" +
+                                      "\r\n" + D() + "PLL" + s + "12.gif");
 }
 
 TEST_F(CatalogueTest, HintFilesSplitAtCrLfOnly) {

@@ -36,8 +36,10 @@ TEST_F(MainWindowTest, ControlsLieWhereTheLayoutPutsThem) {
       {n::kCountdownEdit, {192, 304, 96, 20}, nullptr},
       {n::kRevealCaption, {0, 328, 192, 24}, "请输入倒数到多少秒时出现图片："},
       {n::kRevealEdit, {192, 328, 96, 20}, nullptr},
-      {n::kRealFrequency, {0, 352, 288, 40},
-       "模拟实际情况出现概率（勾选则模拟实际还原魔方时遇到某种情况的可能性，为防"
+      {n::kRealFrequency,
+       {0, 352, 288, 40},
+       "模拟实际情况出现概率（勾选则模拟实际还原魔方时遇到某种情况的可能性，为"
+       "防"
        "止CPU占用过高，勾选本功能后则会出现所有Case）"},
       {n::kResultLabel, {0, 392, 288, 24}, ""},
       {n::kHintCaption, {0, 416, 56, 40}, "公式提示："},
@@ -118,8 +120,8 @@ TEST_F(MainWindowTest, StartsIdleWithTheClientAreaDesigned) {
 TEST_F(MainWindowTest, ScrollBarMovesTheOllArea) {
   const ControlId bar = Main(n::kOllScroll);
   const ControlId area = Main(n::kOllArea);
-  for (auto [pos, top] : {std::pair{1, -18}, {4, -72}, {52, -936},
-                          {80, -936}, {-3, 0}}) {
+  for (auto [pos, top] :
+       {std::pair{1, -18}, {4, -72}, {52, -936}, {80, -936}, {-3, 0}}) {
     tk_.Scroll(bar, pos);
     EXPECT_EQ(tk_.GetRect(area).top, top) << pos;
     EXPECT_EQ(tk_.GetRect(area).left, 0);

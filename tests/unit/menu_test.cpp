@@ -74,7 +74,7 @@ TEST_F(ExitTest, MenuItemsOpenTheirWindows) {
   tk_.Click(Main(n::kMenuLoad));
   tk_.Click(Main(n::kMenuAbout));
   EXPECT_EQ(opened, (std::vector<std::string>{"SaveWindow", "LoadWindow",
-                                               "AboutWindow"}));
+                                              "AboutWindow"}));
   EXPECT_TRUE(tk_.IsAlive(p().main_window));
 }
 

@@ -8,8 +8,8 @@
 
 #include "fixture.h"
 #include "results/accept.h"
-#include "training/practice_cycle.h"
 #include "toolkit/input_time.h"
+#include "training/practice_cycle.h"
 
 namespace velquist {
 namespace {

@@ -80,7 +80,8 @@ TEST_F(KeyboardInputWidgetTest, StopHandledLateRecordsThePressTime) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(Timing());
   EXPECT_GE(tk_.UptimeMs() - pressed, 200u);
-  EXPECT_EQ(p_->attempt.pending_result, static_cast<int32_t>(pressed - p_->attempt.start_tick));
+  EXPECT_EQ(p_->attempt.pending_result,
+            static_cast<int32_t>(pressed - p_->attempt.start_tick));
   EXPECT_EQ(p_->attempt.stop_tick, pressed);
 }
 
@@ -154,7 +155,8 @@ TEST_F(KeyboardInputWidgetTest, CountdownLeavesTheFocusOnNoControl) {
 
 // Without a window manager the window is never activated, yet X still sends
 // it keys; the start button's focus must not move on to a button then either.
-TEST_F(KeyboardInputWidgetTest, CountdownInAnInactiveWindowKeepsFocusOffButtons) {
+TEST_F(KeyboardInputWidgetTest,
+       CountdownInAnInactiveWindowKeepsFocusOffButtons) {
   tk_.SetText(p_->c.countdown_edit, "3");
   tk_.SetText(p_->c.reveal_edit, "2");
   QWidget* window = tk_.WindowWidget(p_->main_window);

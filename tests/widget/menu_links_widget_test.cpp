@@ -81,7 +81,8 @@ TEST_F(QtMenuTest, MenuBarShowsItemsWithShortcuts) {
 }
 
 TEST_F(QtMenuTest, ShortcutsWorkFromAnyControlOfTheMainWindow) {
-  for (const std::string& focus : {n::kStart, n::kCountdownEdit, n::kHintEdit}) {
+  for (const std::string& focus :
+       {n::kStart, n::kCountdownEdit, n::kHintEdit}) {
     SCOPED_TRACE(focus);
     W(focus)->setFocus();
     EXPECT_EQ(TitleOpenedBy(W(focus), QKeySequence("Ctrl+S")),
@@ -99,7 +100,9 @@ class UrlCatcher : public QObject {
   void Open(const QUrl& url) { opened << url; }
 };
 
-QColor TextColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor TextColour(QWidget* w) {
+  return w->palette().color(QPalette::WindowText);
+}
 
 TEST_F(QtMenuTest, LinksChangeColourUnderThePointerAndOnceOpened) {
   QWidget* link = W(n::kLinkShop);

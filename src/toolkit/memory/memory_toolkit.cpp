@@ -228,7 +228,7 @@ void MemoryToolkit::Choose(ControlId combo, int index) {
 }
 
 CharResult MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
-                            const InputEvent& in) {
+                                   const InputEvent& in) {
   const Control& c = At(id);
   Window& w = windows_[c.window];
   if (!w.alive || w.closing) return CharResult::Pass();

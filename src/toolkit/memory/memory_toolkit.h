@@ -177,7 +177,8 @@ class MemoryToolkit : public Toolkit {
   Control& At(ControlId c) { return controls_.at(c); }
   const Control& At(ControlId c) const { return controls_.at(c); }
   WindowId Create(const WindowDef& def, WindowHandlers handlers);
-  CharResult Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
+  CharResult Dispatch(ControlId c, EventKind kind, int arg,
+                      const InputEvent& in = {});
   // The click of a user's press or release: state change, focus, handler.
   void UserClick(ControlId c, const InputEvent& in);
   // Frame extents of a border style: sides, caption (menu bar included).

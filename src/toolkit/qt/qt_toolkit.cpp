@@ -517,9 +517,9 @@ void QtToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
   win.shell->setWindowFlags(f);
   // A window manager will not maximise a window pinned to one size, so a
   // fixed frame with a maximise box is left free to change its size.
-  win.fixed = (style == BorderStyle::kFixed ||
-               style == BorderStyle::kFixedTool) &&
-              !win.def.maximise_box;
+  win.fixed =
+      (style == BorderStyle::kFixed || style == BorderStyle::kFixedTool) &&
+      !win.def.maximise_box;
   if (win.fixed) win.shell->setFixedSize(win.shell->size());
   win.shell->Relayout();
   if (visible) win.shell->show();

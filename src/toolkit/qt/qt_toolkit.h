@@ -90,7 +90,8 @@ class QtToolkit : public Toolkit {
   void ClientResized(WindowId w);
   // `in` is the user's input behind the event, for as long as its handler
   // runs.
-  CharResult Dispatch(ControlId c, EventKind kind, int arg, const InputEvent& in = {});
+  CharResult Dispatch(ControlId c, EventKind kind, int arg,
+                      const InputEvent& in = {});
 
   struct Control;
   struct Window;
