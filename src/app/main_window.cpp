@@ -6,6 +6,7 @@
 #include "results/trend_window.h"
 #include "storage/recovery_file.h"
 #include "storage/save_load_windows.h"
+#include "storage/settings.h"
 #include "training/case_picking.h"
 #include "training/drill_modes.h"
 #include "training/practice_cycle.h"
@@ -100,7 +101,25 @@ WindowHandlers BindMainWindow(Program& p) {
   BindResults(p, h);
   BindDrillModes(p, h);
   BindCasePicking(p, h);
+  FollowSettingsAfterHandlers(p, h);
   return h;
+}
+
+void FollowSettingsAfterHandlers(Program& p, WindowHandlers& h) {
+  // The seconds boxes change by typing, which ends with a key's release.
+  for (const std::string& edit : {n::kCountdownEdit, n::kRevealEdit})
+    if (!h.on.count({edit, EventKind::kKeyUp})) h.BindKeyUp(edit, [](Key) {});
+  // Any click or key may change a choice the settings file keeps (the set,
+  // the seconds, a box, a mode; several boxes at once): it is written as
+  // soon as the handler is done. Timer ticks change none.
+  for (auto& [what, handler] : h.on) {
+    if (what.second == EventKind::kTimer) continue;
+    handler = [&p, inner = std::move(handler)](int arg) {
+      const CharResult r = inner(arg);
+      FollowSettings(p);
+      return r;
+    };
+  }
 }
 
 }  // namespace velquist

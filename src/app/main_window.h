@@ -11,6 +11,9 @@ void ResolveMainControls(Program& p);
 // Resolves the 234 tile controls by name once, so that a tile is a lookup.
 void FillTileTables(Program& p);
 WindowHandlers BindMainWindow(Program& p);
+// Makes every bound handler but the timers' write the settings file after
+// it ran, when it changed a choice the file keeps.
+void FollowSettingsAfterHandlers(Program& p, WindowHandlers& h);
 
 void OllRadioClick(Program& p);
 void PllRadioClick(Program& p);

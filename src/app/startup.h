@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/single_instance.h"
 #include "program/program.h"
 #include "toolkit/toolkit.h"
 
@@ -14,6 +15,11 @@ int ProgramEntry(Toolkit& tk, const std::string& program_dir);
 // Opens the main window with its handlers bound; false when the program is
 // already ending (a fatal message was shown during creation).
 bool LoadMainWindow(Program& p);
+
+// Whether this program may run on its data folder. When another one holds
+// it, that one is brought to the front (or the user is told) and false is
+// returned; nothing in the folder is touched.
+bool TakeDataDir(Program& p, DataDirLock::State lock);
 
 void MainWindowCreated(Program& p);
 void MainWindowDestroying(Program& p);

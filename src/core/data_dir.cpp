@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #include <process.h>
@@ -49,8 +50,14 @@ std::string FindCaseDir(const std::string& program_dir) {
   if (HasCaseFolder(program_dir)) return program_dir;
   const std::string parent = ParentDir(program_dir);
   if (!parent.empty()) {
-    const std::string shared = JoinPath(parent, "share/velquist");
-    if (HasCaseFolder(shared)) return shared;
+    // Installed cases lie in a folder of their own, apart from the user's
+    // data (~/.local/share/velquist is both the share folder of a
+    // --prefix ~/.local install and the user's data folder); older installs
+    // put them straight into share/velquist.
+    for (const char* relative : {"share/velquist/cases", "share/velquist"}) {
+      const std::string shared = JoinPath(parent, relative);
+      if (HasCaseFolder(shared)) return shared;
+    }
   }
   return program_dir;
 }
@@ -73,17 +80,19 @@ std::string ChooseDataDir(const std::string& program_dir,
                           const char* xdg_data_home, const char* home) {
   if (case_dir == program_dir && DirectoryWritable(program_dir))
     return program_dir;
-  std::string base;
-  if (xdg_data_home && Absolute(xdg_data_home))
-    base = xdg_data_home;
-  else if (home && Absolute(home))
-    base = JoinPath(home, ".local/share");
-  if (base.empty()) return program_dir;
-  const std::string dir = JoinPath(base, "velquist");
-  std::error_code ec;
-  fs::create_directories(NativePath(dir), ec);
-  if (!DirectoryWritable(dir)) return program_dir;
-  return dir;
+  // A relative XDG_DATA_HOME is invalid and ignored; one that names no
+  // folder that can be made (a file, say) is passed over the same way, so
+  // that the data never lands beside an installed program.
+  std::vector<std::string> bases;
+  if (xdg_data_home && Absolute(xdg_data_home)) bases.push_back(xdg_data_home);
+  if (home && Absolute(home)) bases.push_back(JoinPath(home, ".local/share"));
+  for (const std::string& base : bases) {
+    const std::string dir = JoinPath(base, "velquist");
+    std::error_code ec;
+    fs::create_directories(NativePath(dir), ec);
+    if (DirectoryWritable(dir)) return dir;
+  }
+  return program_dir;
 }
 
 }  // namespace velquist

@@ -7,17 +7,19 @@
 namespace velquist {
 
 // The directory that holds OLL/ and PLL/: the program directory itself (the
-// portable layout), else ../share/velquist from it (an installed copy). With
+// portable layout), else ../share/velquist/cases from it (an installed copy)
+// or ../share/velquist (a copy installed by an older version). With
 // neither, the program directory, so that a missing-files message names the
 // place a user would look first.
 std::string FindCaseDir(const std::string& program_dir);
 
 // The user's data directory: the program directory when the program runs in
 // its portable layout and can write there; otherwise <xdg_data_home>/velquist
-// (or <home>/.local/share/velquist when xdg_data_home is unset, empty or not
-// absolute), created here. Falls back to the program directory when that
-// cannot be made either, so that every write failure is still reported where
-// it happens. Null or empty environment values count as unset.
+// (or <home>/.local/share/velquist when xdg_data_home is unset, empty, not
+// absolute or no folder that can be written), created here. Falls back to the
+// program directory when that cannot be made either, so that every write
+// failure is still reported where it happens. Null or empty environment values
+// count as unset.
 std::string ChooseDataDir(const std::string& program_dir,
                           const std::string& case_dir,
                           const char* xdg_data_home, const char* home);

@@ -93,9 +93,12 @@ void SyncDirectory(const std::string& dir) {
 std::string TemporaryPath(const std::string& dir, const std::string& name) {
   static std::atomic<unsigned> counter{0};
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  // The name is not repeated in it: any name that fits the file system
+  // must leave room for its temporary file.
+  static_cast<void>(name);
   return dir + "/" + std::string(kTempPrefix) + std::to_string(::getpid()) +
          "-" + std::to_string(static_cast<unsigned long long>(now)) + "-" +
-         std::to_string(counter++) + "-" + name + std::string(kTempSuffix);
+         std::to_string(counter++) + std::string(kTempSuffix);
 }
 
 }  // namespace
@@ -193,10 +196,11 @@ bool WriteAll(HANDLE file, const char* p, size_t size) {
 std::string TemporaryPath(const std::string& dir, const std::string& name) {
   static std::atomic<unsigned> counter{0};
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  static_cast<void>(name);  // as on POSIX: short whatever the name
   return dir + "\\" + std::string(kTempPrefix) +
          std::to_string(::GetCurrentProcessId()) + "-" +
          std::to_string(static_cast<unsigned long long>(now)) + "-" +
-         std::to_string(counter++) + "-" + name + std::string(kTempSuffix);
+         std::to_string(counter++) + std::string(kTempSuffix);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "program/case_catalogue.h"
 
 #include <QStringDecoder>
+#include <filesystem>
 #include <string_view>
 
 #include "core/files.h"
@@ -13,13 +14,24 @@ std::string CasePicturePath(const Program& p, CaseSet set, int n) {
                   std::string(SetName(set)) + "/" + CaseNumberText(n) + ext);
 }
 
+namespace {
+
+bool TooLarge(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(NativePath(path), ec);
+  return !ec && size > kCaseFileMax;
+}
+
+}  // namespace
+
 std::string FormulaHintPath(const Program& p, CaseSet set) {
   const std::string name = SetName(set);
   const std::string relative = name + "/" + name + ".txt";
-  // A copy the user edited in their data directory outlives a reinstall.
+  // A copy the user edited in their data directory outlives a reinstall;
+  // one too large to read is passed over for the installed file.
   if (p.data_dir != p.case_dir) {
     const std::string own = JoinPath(p.data_dir, relative);
-    if (FileExists(own)) return own;
+    if (FileExists(own) && !TooLarge(own)) return own;
   }
   return JoinPath(p.case_dir, relative);
 }
@@ -65,6 +77,12 @@ void LoadCasePictures(Program& p, CaseSet set) {
 
 void LoadFormulaHints(Program& p, CaseSet set) {
   const std::string path = FormulaHintPath(p, set);
+  if (p.data_dir != p.case_dir) {
+    const std::string name = SetName(set);
+    const std::string own = JoinPath(p.data_dir, name + "/" + name + ".txt");
+    if (FileExists(own) && TooLarge(own)) p.skipped_files += "\r\n" + Gbk(own);
+  }
+  if (TooLarge(path)) p.skipped_files += "\r\n" + Gbk(path);
   if (!FileExists(path)) {
     p.missing_files += "\r\n" + Gbk(path);
     return;
@@ -73,6 +91,16 @@ void LoadFormulaHints(Program& p, CaseSet set) {
   ReadWholeFile(path, data, kCaseFileMax);
   p.formula_hints[static_cast<int>(set)] =
       SplitText(HintFileText(data), "\r\n", CaseCount(set));
+}
+
+}  // namespace velquist
+
+namespace velquist {
+
+void TellSkippedFiles(Program& p) {
+  if (p.skipped_files.empty()) return;
+  p.tk.MessageBox(Gbk("以下公式提示文件大于16MB，没有读入：") + p.skipped_files,
+                  MessageKind::kError, Gbk("信息"));
 }
 
 }  // namespace velquist

@@ -19,6 +19,11 @@ std::string FormulaHintPath(const Program& p, CaseSet set);
 // converted. Anything else is used as the GBK bytes it is.
 Text HintFileText(const Bytes& data);
 void LoadCasePictures(Program& p, CaseSet set);
+// A hint file larger than a hint file can be is skipped (an edited copy in
+// the data directory then gives way to the installed one) and named in
+// skipped_files.
 void LoadFormulaHints(Program& p, CaseSet set);
+// Names the skipped hint files in one message, if there are any.
+void TellSkippedFiles(Program& p);
 
 }  // namespace velquist

@@ -101,6 +101,33 @@ struct Program {
   // held that no file has.
   bool recovery_failed = false;
   bool unsaved_times = false;
+  // Set when an unreadable recovery copy could not be put aside: it is
+  // never overwritten, so no recovery copy is written this session.
+  bool recovery_off = false;
+  // Accepted times that no saved or loaded file holds (a load asks before
+  // it replaces them), and whether the settings file told their number.
+  int64_t unfiled_times = 0;
+  bool unfiled_known = false;
+  // A program folder that holds the user's files but cannot be written:
+  // they are still read from there, and new ones go to data_dir. Empty
+  // otherwise.
+  std::string read_only_dir;
+
+  // What the settings file was last written with, and which keys that are
+  // written only once used it holds.
+  struct SettingsMirror {
+    bool follow = false;
+    Text written;
+    std::vector<Text> keys_in_file;
+    bool InFile(const Text& key) const {
+      for (const Text& k : keys_in_file)
+        if (k == key) return true;
+      return false;
+    }
+    void Note(const Text& key) {
+      if (!InFile(key)) keys_in_file.push_back(key);
+    }
+  } settings;
 
   WindowId main_window = kNoWindow;
   MainControls c;
@@ -108,6 +135,8 @@ struct Program {
   // Per set, line n - 1 is the hint of case n; may be shorter than the set.
   std::array<TextList, 2> formula_hints;
   Text missing_files;
+  // Hint files passed over for their size, each after CR LF.
+  Text skipped_files;
   ScoreBook score_book;
   Attempt attempt;
   DrawState draw;

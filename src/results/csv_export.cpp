@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "core/case_names.h"
+#include "core/files.h"
 #include "core/replace_file.h"
 #include "results/score_book.h"
 #include "results/trend.h"
@@ -33,7 +35,31 @@ std::string SuggestedPath() {
   return (dir + QStringLiteral("/Velquist成绩.csv")).toUtf8().toStdString();
 }
 
+std::string ExportNotePath(const Program& p) {
+  return JoinPath(p.data_dir, ".velquist-export");
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t cut = path.find_last_of(NativeSeparator() + "/");
+  if (cut == std::string::npos) return ".";
+  return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
+}
+
+void RemoveFile(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(NativePath(path), ec);
+}
+
 }  // namespace
+
+void RemoveLeftoverExport(Program& p) {
+  const std::string note = ExportNotePath(p);
+  Bytes folder;
+  if (!ReadWholeFile(note, folder, 64 * 1024)) return;
+  // Only names of the program's own temporary pattern are removed there.
+  if (!folder.empty()) RemoveLeftoverTemporaryFiles(folder);
+  RemoveFile(note);
+}
 
 std::string ScoreBookCsv(const std::vector<Text>& score_book) {
   std::string out = "\xEF\xBB\xBF";
@@ -65,7 +91,12 @@ void ExportCsv(Program& p) {
   int64_t rows = 0;
   for (const Text& record : p.score_book)
     rows += static_cast<int64_t>(ScanRecord(record).count);
-  if (!ReplaceFile(path, ScoreBookCsv(p.score_book))) {
+  // The note outlives the export only when the program dies during it.
+  const std::string note = ExportNotePath(p);
+  const bool noted = ReplaceFile(note, FolderOf(path));
+  const bool written = ReplaceFile(path, ScoreBookCsv(p.score_book));
+  if (noted) RemoveFile(note);
+  if (!written) {
     p.tk.MessageBox(Gbk("导出失败！\r\n无法写入文件：") + Gbk(path) +
                         Gbk("\r\n原有的同名文件（如果有）没有被改动。"),
                     MessageKind::kError, Gbk("错误"));

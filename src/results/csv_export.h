@@ -17,5 +17,9 @@ std::string ScoreBookCsv(const std::vector<Text>& score_book);
 // The menu item: asks where with the standard dialog, writes the file
 // whole or not at all, and says how it went.
 void ExportCsv(Program& p);
+// At the start: removes the temporary file that an export cut short (a
+// crash, kill -9) left in the folder it was writing to. While an export
+// runs, a note in the data directory names that folder.
+void RemoveLeftoverExport(Program& p);
 
 }  // namespace velquist

@@ -93,6 +93,7 @@ void ResetScores(Program& p) {
     return;
   for (Text& record : p.score_book) Text().swap(record);  // frees the text
   ForgetAccepts(p);
+  p.unfiled_times = 0;  // nothing is left to lose
   RefreshAllTiles(p);
   ScoreBookChanged(p);
 }

@@ -42,6 +42,7 @@ void UndoLastAccept(Program& p) {
     return;
   }
   RefreshTile(p, last.c.set, last.c.number);
+  if (p.unfiled_times > 0) --p.unfiled_times;
   // The recovery copy follows, as after an accept.
   ScoreBookChanged(p);
   p.tk.SetTextColour(p.c.result_label, colours::kBlack);

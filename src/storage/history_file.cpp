@@ -6,6 +6,21 @@
 
 namespace velquist {
 
+const char kRecoveryFileName[] = "自动保存.txt";
+
+bool IsRecoveryFileName(std::string_view native_name) {
+  const std::string_view own = kRecoveryFileName;
+  if (native_name.size() != own.size()) return false;
+  for (size_t i = 0; i < own.size(); ++i) {
+    const auto a = static_cast<unsigned char>(native_name[i]);
+    const auto b = static_cast<unsigned char>(own[i]);
+    // Only ASCII letters fold: the Chinese part is compared byte for byte.
+    if (a != b && !(a < 0x80 && b < 0x80 && (a | 0x20) == (b | 0x20)))
+      return false;
+  }
+  return true;
+}
+
 Text FormatHistoryText(const Program& p) {
   Text text;
   for (const Text& record : p.score_book) {

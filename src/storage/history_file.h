@@ -10,6 +10,13 @@
 
 namespace velquist {
 
+// The recovery copy's native file name in the data directory: a history
+// file that the program itself rewrites after every change.
+extern const char kRecoveryFileName[];
+// Whether a native file name is the recovery copy's (the letters of the
+// extension in any case, as Windows matches them).
+bool IsRecoveryFileName(std::string_view native_name);
+
 Text FormatHistoryText(const Program& p);
 // The 78 records of a file's bytes (cut at a zero byte), or nothing when the
 // file does not hold at least 78 CR LF-separated lines. Lines past the 78th

@@ -7,14 +7,13 @@
 
 #include "core/files.h"
 #include "core/replace_file.h"
+#include "results/score_book.h"
 #include "storage/history_file.h"
 #include "storage/save_load_windows.h"
 
 namespace velquist {
 
 namespace fs = std::filesystem;
-
-const char kRecoveryFileName[] = "自动保存.txt";
 
 namespace {
 
@@ -57,6 +56,11 @@ std::string RecoveryPath(const Program& p) {
 }
 
 void SaveRecovery(Program& p) {
+  if (p.recovery_off) {
+    // Told at the start; the close asks about the times.
+    p.unsaved_times = true;
+    return;
+  }
   if (ReplaceFile(RecoveryPath(p), TextToBytes(FormatHistoryText(p)))) {
     p.unsaved_times = false;
     return;
@@ -70,23 +74,59 @@ void SaveRecovery(Program& p) {
                   MessageKind::kError, Gbk("自动保存失败"));
 }
 
+namespace {
+
+bool EntryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(NativePath(path), ec));
+}
+
+// Times recovered without a count in the settings file may be in no file
+// at all: they count as unsaved, so that a load asks before dropping them.
+void CountUnfiledTimes(Program& p) {
+  int64_t total = 0;
+  for (const Text& record : p.score_book)
+    total += static_cast<int64_t>(ScanRecord(record).count);
+  if (!p.unfiled_known || p.unfiled_times > total) p.unfiled_times = total;
+}
+
+}  // namespace
+
 void LoadRecovery(Program& p) {
-  const std::string path = RecoveryPath(p);
+  std::string path = RecoveryPath(p);
+  // A program folder we may not write still holds the last session's copy.
+  const bool read_only =
+      !EntryExists(path) && !p.read_only_dir.empty() &&
+      EntryExists(JoinPath(p.read_only_dir, kRecoveryFileName));
+  if (read_only) path = JoinPath(p.read_only_dir, kRecoveryFileName);
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(NativePath(path), ec);
-  if (ec || !fs::exists(st)) return;  // first run, or a reset book
+  if (ec || !fs::exists(st)) {  // first run, or a reset book
+    CountUnfiledTimes(p);
+    return;
+  }
   Bytes data;
   if (fs::is_regular_file(st) && ReadWholeFile(path, data, kScoreFileMax)) {
     if (auto records = ParseHistoryText(data)) {
       ReplaceScoreBook(p, *records);
+      CountUnfiledTimes(p);
       return;
     }
   }
   // Whatever is there may still hold times: it is kept under another name.
-  const std::string aside = MoveAside(p, path);
+  // A copy in the read-only folder is never written, so it stays as it is.
+  const std::string aside = read_only ? std::string() : MoveAside(p, path);
   Text text = Gbk("上次自动保存的成绩无法读入，本次从空白成绩开始。");
-  if (!aside.empty())
+  if (!aside.empty()) {
     text += Gbk("\r\n原文件已改名保留为：") + ListTextOfName(aside);
+  } else if (!read_only) {
+    // It could not be put aside: writing the next copy would destroy it.
+    p.recovery_off = true;
+    text +=
+        Gbk("\r\n原文件无法改名保留，因此本次不会自动保存成绩，"
+            "以免覆盖它。请用“保存历史成绩”保存本次的成绩；"
+            "关闭程序前会再提醒您。");
+  }
   p.tk.MessageBox(text, MessageKind::kError, Gbk("信息"));
 }
 

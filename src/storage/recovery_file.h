@@ -7,11 +7,10 @@
 
 #include "core/text.h"
 #include "program/program.h"
+#include "storage/history_file.h"
 
 namespace velquist {
 
-// The native file name in the data directory.
-extern const char kRecoveryFileName[];
 std::string RecoveryPath(const Program& p);
 
 // Writes the book to the recovery file. The first failure of a session is
@@ -19,7 +18,8 @@ std::string RecoveryPath(const Program& p);
 // as unsaved.
 void SaveRecovery(Program& p);
 // At start-up: takes the recovery file's book when the file is valid. An
-// invalid one is renamed aside (never deleted) and the book stays empty.
+// invalid one is renamed aside (never deleted) and the book stays empty;
+// when it cannot be renamed, no recovery copy is written this session.
 void LoadRecovery(Program& p);
 // At the close: true when the window may go. With unsaved times it asks
 // first; Yes opens the save window and the window goes only when the save

@@ -1,6 +1,7 @@
 #include "storage/save_load_windows.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -115,6 +116,14 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
   const bool dots = typed == "." || typed == "..";
   const std::string native =
       dots ? std::string() : NativeHistoryName(HistoryFileName(typed));
+  if (IsRecoveryFileName(native)) {
+    // That file is rewritten after the next accept: a session saved there
+    // would exist nowhere.
+    p.tk.MessageBox(Gbk("保存失败！\r\n“自动保存”是本程序自动保存成绩所用的"
+                        "文件名，这个文件随时会被改写。请改用别的文件名。"),
+                    MessageKind::kError, Gbk("信息"));
+    return;
+  }
   if (native.empty() ||
       !ReplaceFile(JoinPath(p.data_dir, native), TextToBytes(text))) {
     p.tk.MessageBox(
@@ -124,33 +133,65 @@ void SaveHistoryFile(Program& p, WindowId save_window) {
     return;
   }
   p.unsaved_times = false;
+  p.unfiled_times = 0;
   p.tk.MessageBox(Gbk("保存成功！"), MessageKind::kInformation, Gbk("信息"));
   p.tk.CloseWindow(save_window);
 }
 
-void ListHistoryFiles(Program& p, WindowId load_window,
-                      std::vector<std::string>& native_names) {
-  native_names.clear();
+namespace {
+
+// The score files of one folder, in its order; the recovery copy is the
+// program's own and no session to load.
+std::vector<std::string> HistoryNamesIn(Program& p, const std::string& dir) {
+  std::vector<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(NativePath(p.data_dir), ec), end;
-       !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(NativePath(dir), ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::string name = NameOf(it->path());
     std::error_code type_ec;
     // Only regular files: not a folder, nor a link that leads elsewhere.
-    if (HasTxtExtension(name) && it->is_regular_file(type_ec) &&
-        !it->is_symlink(type_ec))
-      native_names.push_back(name);
+    if (HasTxtExtension(name) && !IsRecoveryFileName(name) &&
+        it->is_regular_file(type_ec) && !it->is_symlink(type_ec))
+      names.push_back(name);
     p.tk.ProcessEvents();
   }
+  return names;
+}
+
+}  // namespace
+
+void ListHistoryFiles(Program& p, WindowId load_window,
+                      std::vector<std::string>& paths) {
+  paths.clear();
+  const std::vector<std::string> own = HistoryNamesIn(p, p.data_dir);
+  std::vector<std::string> names = own;
+  for (const std::string& name : own)
+    paths.push_back(JoinPath(p.data_dir, name));
+  // Files kept in a program folder that cannot be written follow, unless a
+  // newer file of the same name was saved in the data directory.
+  if (!p.read_only_dir.empty()) {
+    for (const std::string& name : HistoryNamesIn(p, p.read_only_dir)) {
+      if (std::find(own.begin(), own.end(), name) != own.end()) continue;
+      names.push_back(name);
+      paths.push_back(JoinPath(p.read_only_dir, name));
+    }
+  }
   const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
-  for (const std::string& name : native_names) {
+  for (const std::string& name : names) {
     p.tk.ListAdd(list, ListTextOfName(name));
     p.tk.ProcessEvents();
   }
 }
 
+bool MayReplaceUnfiledTimes(Program& p) {
+  if (p.unfiled_times <= 0) return true;
+  return p.tk.MessageBox(Gbk("当前有") + std::to_string(p.unfiled_times) +
+                             Gbk("个成绩尚未保存，读入后将被替换。是否继续？"),
+                         MessageKind::kQuestion, Gbk("请确认")) == Answer::kYes;
+}
+
 void LoadHistoryFile(Program& p, WindowId load_window,
-                     const std::vector<std::string>& native_names) {
+                     const std::vector<std::string>& paths) {
   const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
   const int index = p.tk.ListSelected(list);
   if (index < 0) {
@@ -158,22 +199,28 @@ void LoadHistoryFile(Program& p, WindowId load_window,
                     Gbk("出错咯"));
     return;
   }
-  const std::string native =
-      index < static_cast<int>(native_names.size())
-          ? native_names[index]
-          : NativeHistoryName(p.tk.ListItem(list, index));
+  std::string path;
+  if (index < static_cast<int>(paths.size())) {
+    path = paths[index];
+  } else if (const std::string native =
+                 NativeHistoryName(p.tk.ListItem(list, index));
+             !native.empty()) {
+    path = JoinPath(p.data_dir, native);
+  }
   Bytes data;
   // An unreadable or vanished file, or a folder put there since the list was
   // filled, gives no bytes and is rejected below.
-  if (!native.empty())
-    ReadWholeFile(JoinPath(p.data_dir, native), data, kScoreFileMax);
+  if (!path.empty()) ReadWholeFile(path, data, kScoreFileMax);
   const auto records = ParseHistoryText(data);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
                     MessageKind::kError, Gbk("错误"));
     return;
   }
+  // No leaves the book, the file and the window as they were.
+  if (!MayReplaceUnfiledTimes(p)) return;
   ReplaceScoreBook(p, *records);
+  p.unfiled_times = 0;
   ScoreBookChanged(p);
   p.tk.CloseWindow(load_window);
 }
@@ -198,18 +245,17 @@ WindowHandlers BindSaveWindow(Program& p) {
 WindowHandlers BindLoadWindow(Program& p) {
   struct State {
     WindowId window = kNoWindow;
-    std::vector<std::string> native_names;
+    std::vector<std::string> paths;
   };
   auto state = std::make_shared<State>();
   WindowHandlers h;
   h.created = [&p, state](WindowId w) {
     state->window = w;
     ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
-    ListHistoryFiles(p, w, state->native_names);
+    ListHistoryFiles(p, w, state->paths);
   };
-  h.Bind(n::kLoadOk, EventKind::kClick, [&p, state] {
-    LoadHistoryFile(p, state->window, state->native_names);
-  });
+  h.Bind(n::kLoadOk, EventKind::kClick,
+         [&p, state] { LoadHistoryFile(p, state->window, state->paths); });
   h.Bind(n::kLoadCancel, EventKind::kClick,
          [&p, state] { p.tk.CloseWindow(state->window); });
   return h;

@@ -35,13 +35,18 @@ Text ListTextOfName(const std::string& native_name);
 
 // OK of the save window (and Enter released in its name box).
 void SaveHistoryFile(Program& p, WindowId save_window);
-// Fills the load window's list with the "*.txt" files of the program
-// directory, in the directory's order; `native_names` gets the names on disk
-// beside the list texts, so a name that GBK cannot show still opens its file.
+// Fills the load window's list with the "*.txt" files of the data
+// directory, in the directory's order, then those of a read-only program
+// folder that holds the user's files; the recovery copy is not listed.
+// `paths` gets the native path of each item, so a name that GBK cannot show
+// still opens its file.
 void ListHistoryFiles(Program& p, WindowId load_window,
-                      std::vector<std::string>& native_names);
-// OK of the load window.
+                      std::vector<std::string>& paths);
+// OK of the load window. When times that no file holds would be replaced, it
+// asks first.
 void LoadHistoryFile(Program& p, WindowId load_window,
-                     const std::vector<std::string>& native_names);
+                     const std::vector<std::string>& paths);
+// True when no unsaved time would be lost, or the user agreed to lose them.
+bool MayReplaceUnfiledTimes(Program& p);
 
 }  // namespace velquist

@@ -1,5 +1,6 @@
 #include "storage/settings.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,16 @@ const Text& HideHintKey() {
   static const Text kText = Gbk("隐藏公式提示");
   return kText;
 }
+// How many accepted times no saved or loaded file holds, carried to the
+// next start so that a load there still asks before dropping them.
+const Text& ScoresSection() {
+  static const Text kText = Gbk("成绩");
+  return kText;
+}
+const Text& UnfiledKey() {
+  static const Text kText = Gbk("未保存的成绩数");
+  return kText;
+}
 const Text& YesNo(bool yes) {
   static const Text kYes = Gbk("是");
   static const Text kNo = Gbk("否");
@@ -85,7 +96,12 @@ Text SettingsErrorMessage() {
 
 void LoadSettings(Program& p) {
   // An unreadable file reads like a missing one: every key takes its default.
-  const IniLines ini = ReadIniFile(SettingsPath(p)).value_or(IniLines{});
+  // Until the data directory has its own, the one kept in a read-only
+  // program folder holds the user's choices.
+  std::string path = SettingsPath(p);
+  if (!FileExists(path) && !p.read_only_dir.empty())
+    path = JoinPath(p.read_only_dir, "OP.ini");
+  const IniLines ini = ReadIniFile(path).value_or(IniLines{});
 
   if (Read(ini, TrainingSection(), RealFrequencyKey(), Gbk("否")) == Gbk("是"))
     p.tk.SetChecked(p.c.real_frequency, true);
@@ -106,6 +122,13 @@ void LoadSettings(Program& p) {
   // The two ways of drawing exclude each other; the slow cases win a file
   // that ticks both.
   const DrillMenu& menu = p.drill.menu;
+  for (const Text* key : {&SlowCasesKey(), &EachOnceKey(), &HideHintKey()})
+    if (IniFind(ini, TrainingSection(), *key)) p.settings.Note(*key);
+  if (auto unfiled = IniFind(ini, ScoresSection(), UnfiledKey())) {
+    p.settings.Note(UnfiledKey());
+    p.unfiled_times = std::max<int64_t>(0, TextToInt(*unfiled));
+    p.unfiled_known = true;
+  }
   p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
   p.tk.SetChecked(menu.each_once, yes(EachOnceKey()) && !yes(SlowCasesKey()));
   p.tk.SetChecked(menu.hide_hint, yes(HideHintKey()));
@@ -119,36 +142,40 @@ void LoadSettings(Program& p) {
     FatalAbort(p, SettingsErrorMessage(), Gbk("出错啦！"));
 }
 
-Text ExcludedList(Program& p, CaseSet set) {
+Text ExcludedList(Program& p, CaseSet set, bool yield) {
   Text list;
   for (int n = 1; n <= CaseCount(set); ++n) {
     if (p.tk.IsChecked(p.tiles[set].checks[n])) {
       if (!list.empty()) list += ",";
       list += IntToText(n);
     }
-    p.tk.ProcessEvents();
+    if (yield) p.tk.ProcessEvents();
   }
   return list;
 }
 
-void SaveSettings(Program& p) {
-  const Text real_frequency =
-      p.tk.IsChecked(p.c.real_frequency) ? Gbk("是") : Gbk("否");
-  const Text trained_set = p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL";
-  const Text countdown = p.tk.GetText(p.c.countdown_edit);
-  const Text reveal = p.tk.GetText(p.c.reveal_edit);
-  const Text oll = ExcludedList(p, CaseSet::kOll);
-  const Text pll = ExcludedList(p, CaseSet::kPll);
-  std::vector<IniEntry> entries = {
-      {TrainingSection(), RealFrequencyKey(), real_frequency},
-      {TrainingSection(), TrainedSetKey(), trained_set},
-      {TrainingSection(), CountdownKey(), countdown},
-      {TrainingSection(), RevealKey(), reveal},
-      {ExcludedSection(), "OLL", oll},
-      {ExcludedSection(), "PLL", pll}};
+namespace {
+
+struct Value {
+  Text section, key, value;
+};
+
+// Everything the file stores, as the controls hold it now.
+std::vector<Value> CurrentValues(Program& p, bool yield) {
+  std::vector<Value> values = {
+      {TrainingSection(), RealFrequencyKey(),
+       YesNo(p.tk.IsChecked(p.c.real_frequency))},
+      {TrainingSection(), TrainedSetKey(),
+       p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL"},
+      {TrainingSection(), CountdownKey(), p.tk.GetText(p.c.countdown_edit)},
+      {TrainingSection(), RevealKey(), p.tk.GetText(p.c.reveal_edit)}};
+  const Text oll = ExcludedList(p, CaseSet::kOll, yield);
+  const Text pll = ExcludedList(p, CaseSet::kPll, yield);
+  values.push_back({ExcludedSection(), "OLL", oll});
+  values.push_back({ExcludedSection(), "PLL", pll});
   // A mode goes into the file once it has been ticked; a file of someone who
-  // never used one stays as it always was.
-  const IniLines old = ReadIniFile(SettingsPath(p)).value_or(IniLines{});
+  // never used one stays as it always was. So does the count of unsaved
+  // times, which the file holds once there were any.
   const DrillMenu& menu = p.drill.menu;
   const std::pair<const Text*, ControlId> modes[] = {
       {&SlowCasesKey(), menu.slow_cases},
@@ -156,12 +183,51 @@ void SaveSettings(Program& p) {
       {&HideHintKey(), menu.hide_hint}};
   for (const auto& [key, item] : modes) {
     const bool on = p.tk.IsChecked(item);
-    if (on || IniFind(old, TrainingSection(), *key))
-      entries.push_back({TrainingSection(), *key, YesNo(on)});
+    if (on || p.settings.InFile(*key))
+      values.push_back({TrainingSection(), *key, YesNo(on)});
   }
-  // At most one write of the file for all keys; a failed write is ignored
-  // and leaves the old file.
-  WriteIniValues(SettingsPath(p), entries);
+  if (p.unfiled_times > 0 || p.settings.InFile(UnfiledKey()))
+    values.push_back(
+        {ScoresSection(), UnfiledKey(), IntToText(p.unfiled_times)});
+  return values;
+}
+
+// The values as one text, to tell whether anything changed since the last
+// write.
+Text Snapshot(const std::vector<Value>& values) {
+  Text all;
+  for (const Value& v : values)
+    all += v.section + '\n' + v.key + '\n' + v.value + '\n';
+  return all;
+}
+
+// At most one write of the file for all keys; a failed write leaves the old
+// file and is tried again at the next change.
+void WriteValues(Program& p, const std::vector<Value>& values) {
+  std::vector<IniEntry> entries;
+  for (const Value& v : values) entries.push_back({v.section, v.key, v.value});
+  if (!WriteIniValues(SettingsPath(p), entries)) return;
+  p.settings.written = Snapshot(values);
+  for (const Value& v : values) p.settings.Note(v.key);
+}
+
+}  // namespace
+
+void SaveSettings(Program& p) {
+  p.settings.follow = false;
+  WriteValues(p, CurrentValues(p, true));
+}
+
+void FollowSettings(Program& p) {
+  if (!p.settings.follow || p.tk.Ending()) return;
+  std::vector<Value> values = CurrentValues(p, false);
+  if (Snapshot(values) == p.settings.written) return;
+  WriteValues(p, values);
+}
+
+void StartFollowingSettings(Program& p) {
+  p.settings.follow = true;
+  p.settings.written = Snapshot(CurrentValues(p, false));
 }
 
 }  // namespace velquist

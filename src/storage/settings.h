@@ -1,5 +1,6 @@
-// The settings file OP.ini: read once at start, written once at the end. The
-// options themselves live in the main window's controls.
+// The settings file OP.ini. The options themselves live in the main window's
+// controls; the file is read at start, follows every change of a choice
+// (so that a crash loses none) and is written once more at the end.
 #pragma once
 
 #include <string>
@@ -15,10 +16,18 @@ Text SettingsErrorMessage();
 // Copies the file into the controls; a corrupt excluded-case list ends the
 // program after its message.
 void LoadSettings(Program& p);
-// Copies the controls into the file; a failed write is ignored.
+// Copies the controls into the file, letting window events run while the
+// boxes are read; a failed write is ignored. Stops the following.
 void SaveSettings(Program& p);
+// From the end of the start on: after any handler, writes the file when a
+// value it stores differs from what was last written (one write for any
+// number of boxes changed at once). A new key only needs to be added to the
+// values the file stores.
+void StartFollowingSettings(Program& p);
+void FollowSettings(Program& p);
 
-// The excluded cases of a set as "3,12,57", ascending.
-Text ExcludedList(Program& p, CaseSet set);
+// The excluded cases of a set as "3,12,57", ascending; `yield` lets window
+// events run after each box.
+Text ExcludedList(Program& p, CaseSet set, bool yield = true);
 
 }  // namespace velquist

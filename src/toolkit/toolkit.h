@@ -209,6 +209,17 @@ class Toolkit {
   // The input that caused the event being handled; kNone for a timer tick,
   // a call from the program itself or anything the toolkit cannot tell.
   virtual InputEvent CurrentInput() const = 0;
+
+  // One program per data folder. The program that holds the folder listens
+  // under `key`; a second start calls it there, and the running program
+  // brings its windows to the front. A toolkit that cannot do this keeps
+  // the defaults, and the second start says in a message that the program is
+  // already running.
+  virtual void ListenForSecondStart(const std::string& /*key*/) {}
+  // True when a running program answered and came to the front.
+  virtual bool BringRunningCopyForward(const std::string& /*key*/) {
+    return false;
+  }
 };
 
 }  // namespace velquist

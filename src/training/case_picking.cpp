@@ -19,12 +19,26 @@ void PictureClick(Program& p, CaseSet set, int number) {
 
 }  // namespace
 
+Text TipText(const Text& text, size_t max_chars) {
+  size_t pos = 0;
+  for (size_t chars = 0; pos < text.size(); ++chars) {
+    if (chars == max_chars) return text.substr(0, pos) + Gbk("…");
+    // A GBK lead byte takes its trail byte with it.
+    const bool lead =
+        static_cast<unsigned char>(text[pos]) >= 0x81 && pos + 1 < text.size();
+    pos += lead ? 2 : 1;
+  }
+  return text;
+}
+
 Text TileToolTip(const Program& p, CaseSet set, int n) {
   Text tip = Text(SetName(set)) + " ";
   tip += set == CaseSet::kOll ? IntToText(n) + " " + CaseName(set, n)
                               : CaseName(set, n);
   const Text& hint = p.Hint(set, n);
-  if (!hint.empty()) tip += "\n" + hint;
+  // A tooltip shows the start of a very long hint: laying out megabytes
+  // would freeze the window while the pointer rests on the picture.
+  if (!hint.empty()) tip += "\n" + TipText(hint, kTipHintChars);
   tip += Gbk("\n（单击图片：出现／不出现此Case）");
   return tip;
 }

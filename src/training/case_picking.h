@@ -3,13 +3,20 @@
 // an excluded case's picture is drawn faded. Each picture names its case.
 #pragma once
 
+#include <cstddef>
+
 #include "program/program.h"
 #include "toolkit/toolkit.h"
 
 namespace velquist {
 
-// The tip of a tile's picture: "OLL 27 小鱼" or "PLL Ua", the case's hint,
-// and what a click does.
+// The first `max_chars` characters of a GBK text, with "…" when it was
+// longer; a double-byte character is never split.
+constexpr size_t kTipHintChars = 500;
+Text TipText(const Text& text, size_t max_chars);
+
+// The tip of a tile's picture: "OLL 27 小鱼" or "PLL Ua", the case's hint
+// (its first kTipHintChars characters), and what a click does.
 Text TileToolTip(const Program& p, CaseSet set, int n);
 
 // Fades the pictures of the excluded cases and names every case; run once

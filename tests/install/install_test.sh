@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix lays out the program, its case
 # files, a valid desktop entry and the icon at every theme size; the
-# installed program finds its files in ../share/velquist, starts under X and
-# keeps the user's settings in the XDG data directory, not beside itself.
+# installed program finds its files in ../share/velquist/cases, starts under
+# X and keeps the user's settings in the XDG data directory, not beside
+# itself.
 # $1: build/app (for the shared helpers), $2: the build directory.
 source "$(dirname "$0")/../e2e/lib.sh"
 BUILD="$2"
@@ -12,15 +13,17 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
 
 [ -x "$PREFIX/bin/velquist" ] || fail "no bin/velquist"
 for f in OLL/01.bmp OLL/57.bmp OLL/OLL.txt PLL/01.gif PLL/21.gif PLL/PLL.txt; do
-  [ -f "$PREFIX/share/velquist/$f" ] || fail "no share/velquist/$f"
+  [ -f "$PREFIX/share/velquist/cases/$f" ] || fail "no share/velquist/cases/$f"
 done
 [ "$(ls "$PREFIX/bin")" = "velquist" ] || fail "bin holds more: $(ls "$PREFIX/bin")"
 
 desktop="$PREFIX/share/applications/velquist.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
+# Hints count too: a second main category puts the program twice in a menu.
 desktop-file-validate "$desktop" >"$WORK/validate.log" 2>&1 ||
   fail "desktop-file-validate: $(cat "$WORK/validate.log")"
-for key in 'Name=' 'Name\[zh_CN\]=' 'Comment=' 'Categories=Education;Game;' \
+[ ! -s "$WORK/validate.log" ] || fail "desktop-file-validate: $(cat "$WORK/validate.log")"
+for key in 'Name=' 'Name\[zh_CN\]=' 'Comment=' 'Categories=Education;$' \
   'Icon=velquist' 'Exec=velquist'; do
   grep -q "^$key" "$desktop" || fail "desktop entry lacks $key"
 done

@@ -37,7 +37,9 @@ bool KeyRepeatFilter::eventFilter(QObject* o, QEvent* e) {
     down_.clear();
     return false;
   }
-  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+  const bool shortcut = e->type() == QEvent::ShortcutOverride;
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease &&
+      !shortcut)
     return false;
   if (!o->isWidgetType()) return false;
   auto* k = static_cast<QKeyEvent*>(e);
@@ -48,9 +50,32 @@ bool KeyRepeatFilter::eventFilter(QObject* o, QEvent* e) {
     last_type_ = k->type();
     last_time_ = k->timestamp();
     last_key_ = k->key();
-    repeat_ = IsRepeat(k);
+    repeat_ = JudgeOnce(k);
+  }
+  // A held shortcut (Ctrl+Z, a menu's key) acts once: a repeat is claimed
+  // for the widget with the keyboard, so no shortcut fires on it, and the
+  // key press that follows is dropped below like any repeat.
+  if (shortcut) {
+    if (repeat_) k->accept();
+    return repeat_;
   }
   return repeat_ && !TakesRepeats(o);
+}
+
+bool KeyRepeatFilter::JudgeOnce(const QKeyEvent* k) {
+  // Qt offers a press to the shortcuts first and then, unless one fired,
+  // delivers it as a key press with the same stamp: one press, one verdict.
+  if (k->type() == QEvent::KeyPress && offered_ &&
+      k->timestamp() == offered_time_ && k->key() == offered_key_) {
+    offered_ = false;
+    return offered_repeat_;
+  }
+  const bool repeat = IsRepeat(k);
+  offered_ = k->type() == QEvent::ShortcutOverride;
+  offered_time_ = k->timestamp();
+  offered_key_ = k->key();
+  offered_repeat_ = repeat;
+  return repeat;
 }
 
 bool KeyRepeatFilter::TakesRepeats(QObject* o) {

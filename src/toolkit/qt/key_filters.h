@@ -21,11 +21,12 @@ namespace velquist {
 int KeyCode(const QKeyEvent* e);
 
 // Keeps auto-repeated keys from pressing, clicking or toggling anything in
-// any window: a held Space clicks once. Text boxes still get repeats (a held
-// Backspace goes on deleting), and so do lists (a held arrow moves on).
-// X sends a repeat as a release and a press with one timestamp, and Qt does
-// not always mark the pair as a repeat; so a press of a key that is already
-// down, or one stamped like that key's last release, is a repeat too.
+// any window: a held Space clicks once, a held shortcut acts once. Text boxes
+// still get repeats (a held Backspace goes on deleting), and so do lists (a
+// held arrow moves on). X sends a repeat as a release and a press with one
+// timestamp, and Qt does not always mark the pair as a repeat; so a press of a
+// key that is already down, or one stamped like that key's last release, is a
+// repeat too.
 class KeyRepeatFilter : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -35,6 +36,7 @@ class KeyRepeatFilter : public QObject {
   static constexpr quint64 kMaxRepeatGapMs = 2000;
 
   static bool TakesRepeats(QObject* o);
+  bool JudgeOnce(const QKeyEvent* k);
   bool IsRepeat(const QKeyEvent* k);
 
   std::map<quint32, quint64> down_;      // key -> time of its last press
@@ -44,6 +46,11 @@ class KeyRepeatFilter : public QObject {
   quint64 last_time_ = 0;
   int last_key_ = 0;
   bool repeat_ = false;
+  // The last press offered to the shortcuts, and what it was judged.
+  bool offered_ = false;
+  quint64 offered_time_ = 0;
+  int offered_key_ = 0;
+  bool offered_repeat_ = false;
 };
 
 // An edit box's key events: a key released that was pressed in the box goes

@@ -280,6 +280,21 @@ void QtToolkit::ActivateWindow(WindowId id) {
   s->activateWindow();
 }
 
+void QtToolkit::RaiseNewestWindow() {
+  // Oldest first, so that what the user must answer (a modal window or a
+  // message box) ends up on top with the keyboard.
+  for (const auto& w : windows_) {
+    if (!w->alive || !w->shell || !w->shell->isVisible()) continue;
+    if (w->shell->isMinimized()) w->shell->showNormal();
+    w->shell->raise();
+    w->shell->activateWindow();
+  }
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+  }
+}
+
 void QtToolkit::Destroy(WindowId id, bool run_handler) {
   Window& w = *windows_[id];
   if (!w.alive) return;

@@ -75,6 +75,9 @@ class QtToolkit : public Toolkit {
                            const Text& filter) override;
   uint32_t UptimeMs() const override;
   InputEvent CurrentInput() const override { return current_input_; }
+  // In second_start.cpp.
+  void ListenForSecondStart(const std::string& key) override;
+  bool BringRunningCopyForward(const std::string& key) override;
 
   // For widget tests and the window shell.
   QWidget* Widget(ControlId c) const;
@@ -101,6 +104,8 @@ class QtToolkit : public Toolkit {
   void BuildControl(WindowId w, const ControlDef& d);
   Control* At(ControlId c) const;
   void Destroy(WindowId w, bool run_handler);
+  // The newest open window (a modal one over the main window) to the front.
+  void RaiseNewestWindow();
 
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Window>> windows_;
@@ -108,6 +113,7 @@ class QtToolkit : public Toolkit {
   bool loop_running_ = false;
   InputEvent current_input_;
   std::unique_ptr<QObject> repeat_filter_;
+  std::unique_ptr<QObject> second_start_server_;
 };
 
 }  // namespace velquist
