@@ -49,7 +49,11 @@ void TellWhereNewFilesGo(Program& p) {
 }  // namespace
 
 void MainWindowCreated(Program& p) {
-  p.score_book_changed = SaveRecovery;
+  p.score_book_changed = [](Program& changed) {
+    SaveRecovery(changed);
+    // The count of unsaved times follows the book into the settings file.
+    FollowSettings(changed);
+  };
   // What an interrupted write left behind is of no use to anyone.
   RemoveLeftoverTemporaryFiles(p.data_dir);
   RemoveLeftoverExport(p);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <vector>
 
 #ifdef _WIN32
 #include <process.h>
@@ -23,6 +22,13 @@ namespace {
 bool IsDirectory(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(NativePath(path), ec);
+}
+
+// Something other than a folder is there (a file, a link to one).
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(NativePath(path), ec);
+  return !ec && fs::exists(st) && !fs::is_directory(st);
 }
 
 bool HasCaseFolder(const std::string& dir) {
@@ -80,19 +86,20 @@ std::string ChooseDataDir(const std::string& program_dir,
                           const char* xdg_data_home, const char* home) {
   if (case_dir == program_dir && DirectoryWritable(program_dir))
     return program_dir;
-  // A relative XDG_DATA_HOME is invalid and ignored; one that names no
-  // folder that can be made (a file, say) is passed over the same way, so
-  // that the data never lands beside an installed program.
-  std::vector<std::string> bases;
-  if (xdg_data_home && Absolute(xdg_data_home)) bases.push_back(xdg_data_home);
-  if (home && Absolute(home)) bases.push_back(JoinPath(home, ".local/share"));
-  for (const std::string& base : bases) {
-    const std::string dir = JoinPath(base, "velquist");
-    std::error_code ec;
-    fs::create_directories(NativePath(dir), ec);
-    if (DirectoryWritable(dir)) return dir;
-  }
-  return program_dir;
+  // A relative XDG_DATA_HOME is invalid and ignored, and so is one that
+  // names a file: then the default ~/.local/share holds the data, never the
+  // folder beside an installed program.
+  std::string base;
+  if (xdg_data_home && Absolute(xdg_data_home) && !IsFile(xdg_data_home))
+    base = xdg_data_home;
+  else if (home && Absolute(home))
+    base = JoinPath(home, ".local/share");
+  if (base.empty()) return program_dir;
+  const std::string dir = JoinPath(base, "velquist");
+  std::error_code ec;
+  fs::create_directories(NativePath(dir), ec);
+  if (!DirectoryWritable(dir)) return program_dir;
+  return dir;
 }
 
 }  // namespace velquist

@@ -16,7 +16,7 @@ std::string FindCaseDir(const std::string& program_dir);
 // The user's data directory: the program directory when the program runs in
 // its portable layout and can write there; otherwise <xdg_data_home>/velquist
 // (or <home>/.local/share/velquist when xdg_data_home is unset, empty, not
-// absolute or no folder that can be written), created here. Falls back to the
+// absolute or names a file), created here. Falls back to the
 // program directory when that cannot be made either, so that every write
 // failure is still reported where it happens. Null or empty environment values
 // count as unset.

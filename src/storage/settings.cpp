@@ -1,6 +1,8 @@
 #include "storage/settings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -187,8 +189,9 @@ std::vector<Value> CurrentValues(Program& p, bool yield) {
       values.push_back({TrainingSection(), *key, YesNo(on)});
   }
   if (p.unfiled_times > 0 || p.settings.InFile(UnfiledKey()))
-    values.push_back(
-        {ScoresSection(), UnfiledKey(), IntToText(p.unfiled_times)});
+    values.push_back({ScoresSection(), UnfiledKey(),
+                      IntToText(static_cast<int32_t>(
+                          std::min<int64_t>(p.unfiled_times, INT32_MAX)))});
   return values;
 }
 

@@ -3,8 +3,10 @@
 # repeat on: Space held for 3 s at the stop stops once and does nothing
 # else; Space during the countdown does nothing; a mouse press held at the
 # stop records the press, not the release; a double tap at the stop cannot
-# accept the time. The saved file must then hold exactly the two accepted
-# times, each measured to its press.
+# accept the time. Held shortcuts act once: Ctrl+Z undoes one time, Ctrl+L
+# and Ctrl+S open their windows once. The saved file must then hold exactly
+# the two accepted times that were not taken back, each measured to its
+# press.
 source "$(dirname "$0")/lib.sh"
 command -v xset >/dev/null || fail "xset is missing (scripts/deps installs it)"
 xset r on
@@ -62,9 +64,39 @@ xdotool mouseup 1
 sleep 0.5
 click_client "$win" 144 268     # 接受成绩
 
-main_keys "$win" ctrl+s
+# Held shortcuts act once. D: a third time, then Ctrl+Z held for 2 s takes
+# back that one alone.
+click_client "$win" 48 268      # 开始准备 (countdown 0)
+sleep 1
+click_client "$win" 48 268      # 停止计时
+sleep 0.5
+click_client "$win" 144 268     # 接受成绩
+hold_keys() {
+  click_client "$win" 144 216   # the time display: the window gets the keys
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+  sleep 0.5
+}
+hold_keys ctrl+z 2
+
+# Ctrl+L held opens one load window; once it is closed, none follows.
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+hold_keys ctrl+l 1.5
+load=$(wait_window "读入成绩")
+[ "$(windows_named "读入成绩")" -eq 1 ] || fail "$(windows_named "读入成绩") load windows"
+click_at "$load" 152 236        # 取消
+wait_gone "读入成绩"
+sleep 0.5
+[ "$(windows_named "读入成绩")" -eq 0 ] || fail "the held Ctrl+L opened the load window again"
+
+# Ctrl+S held opens one save window, where the times are saved.
+hold_keys ctrl+s 1.5
+[ "$(windows_named "保存成绩")" -eq 1 ] || fail "$(windows_named "保存成绩") save windows"
 save_named keys
 wait_gone "保存成绩"
+sleep 0.5
+[ "$(windows_named "保存成绩")" -eq 0 ] || fail "the held Ctrl+S opened the save window again"
 click_client "$win" 240 292     # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

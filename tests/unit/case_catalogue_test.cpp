@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "fixture.h"
+#include "training/case_picking.h"
 
 namespace velquist {
 namespace {
@@ -172,6 +173,35 @@ TEST_F(CatalogueTest, HintsInTheDataDirectoryComeFirst) {
   // Pictures always come from the case directory.
   EXPECT_EQ(CasePicturePath(q, CaseSet::kOll, 1),
             D() + "OLL" + NativeSeparator() + "01.bmp");
+}
+
+// An own hint file too large to read gives way to the installed one, and the
+// user hears which file was skipped.
+TEST_F(CatalogueTest, AnOversizedOwnHintFileIsNamedAndSkipped) {
+  testing::TempDir data;
+  const std::string own = (data.path() / "OLL" / "OLL.txt").string();
+  testing::WriteFile(own, "");
+  std::filesystem::resize_file(own, kCaseFileMax + 1);  // sparse
+  Program q(tk_, dir_.str());
+  q.data_dir = data.str();
+  LoadFormulaHints(q, CaseSet::kOll);
+  EXPECT_EQ(q.Hint(CaseSet::kOll, 1), "hint OLL 1");
+  EXPECT_TRUE(q.missing_files.empty());
+  TellSkippedFiles(q);
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_NE(tk_.messages[0].text.find(Gbk(own)), Text::npos);
+}
+
+// A tooltip holds the start of a very long hint, cut between characters.
+TEST(TipTextTest, AtMostTheFirstCharacters) {
+  const Text wide = Gbk("公式");  // two characters, four bytes
+  EXPECT_EQ(TipText("R U R'", 500), "R U R'");
+  EXPECT_EQ(TipText("abcdef", 3), "abc" + Gbk("…"));
+  EXPECT_EQ(TipText("a" + wide, 2), "a" + Gbk("公…"));
+  EXPECT_EQ(TipText(wide, 2), wide);
+  const Text huge(10 << 20, 'R');
+  EXPECT_EQ(TipText(huge, kTipHintChars).size(),
+            kTipHintChars + Gbk("…").size());
 }
 
 TEST_F(CatalogueTest, UndecodablePictureLeavesTheBoxBlankButLoads) {

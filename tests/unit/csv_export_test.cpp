@@ -65,6 +65,26 @@ TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
   EXPECT_EQ(tk_.messages[0].kind, MessageKind::kInformation);
 }
 
+// An export cut short leaves its temporary file in the export folder; the
+// next start removes it there, and only names of the program's own pattern.
+TEST_F(ExportCsvTest, AnExportCutShortIsCleanedAtTheNextStart) {
+  testing::TempDir out;
+  testing::WriteFile(out.path() / ".velquist-99-1-0.tmp", "half a file");
+  testing::WriteFile(out.path() / "mine.tmp", "x");
+  testing::WriteFile(out.path() / ".velquist-notes", "x");
+  testing::WriteFile(dir_.path() / ".velquist-export", out.str());
+  RemoveLeftoverExport(p());
+  EXPECT_FALSE(fs::exists(out.path() / ".velquist-99-1-0.tmp"));
+  EXPECT_TRUE(fs::exists(out.path() / "mine.tmp"));
+  EXPECT_TRUE(fs::exists(out.path() / ".velquist-notes"));
+  EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-export"));
+  // A finished export leaves no note behind.
+  tk_.save_file_answers.push_back(Target());
+  tk_.Click(Main(n::kMenuExportCsv));
+  EXPECT_TRUE(fs::exists(Target()));
+  EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-export"));
+}
+
 TEST_F(ExportCsvTest, CancelWritesNothing) {
   tk_.Click(Main(n::kMenuExportCsv));
   EXPECT_EQ(tk_.save_dialogs.size(), 1u);

@@ -24,6 +24,11 @@ TEST(CaseDirTest, BesideTheProgramElseTheSharedDirectory) {
   WriteFile(prefix.path() / "share/velquist/OLL/OLL.txt", "x");
   EXPECT_EQ(FindCaseDir(bin), prefix.str() + "/share/velquist");
   EXPECT_EQ(FindCaseDir(bin + "/"), prefix.str() + "/share/velquist");
+  // Installed cases have a folder of their own; a user's hint copy in
+  // share/velquist/OLL (the data folder of a ~/.local install) is no reason
+  // to look there for the pictures.
+  WriteFile(prefix.path() / "share/velquist/cases/OLL/01.bmp", "x");
+  EXPECT_EQ(FindCaseDir(bin), prefix.str() + "/share/velquist/cases");
   // A portable copy beside the program wins.
   WriteFile(prefix.path() / "bin/PLL/PLL.txt", "x");
   EXPECT_EQ(FindCaseDir(bin), bin);
@@ -37,8 +42,10 @@ TEST(DataDirTest, ProgramDirectoryOnlyWhenPortableAndWritable) {
   const std::string home = root.str() + "/home";
   const std::string xdg = root.str() + "/xdg";
   const std::string gone = root.str() + "/nowhere";
+  const std::string file = root.str() + "/a-file";
   fs::create_directories(program);
   fs::create_directories(home);
+  WriteFile(file, "x");
   struct Row {
     std::string program_dir;
     std::string case_dir;
@@ -52,8 +59,10 @@ TEST(DataDirTest, ProgramDirectoryOnlyWhenPortableAndWritable) {
       {program, shared, xdg.c_str(), home.c_str(), xdg + "/velquist"},
       {program, shared, nullptr, home.c_str(), home + "/.local/share/velquist"},
       {program, shared, "", home.c_str(), home + "/.local/share/velquist"},
-      // A relative XDG_DATA_HOME is to be ignored.
+      // A relative XDG_DATA_HOME is to be ignored, and so is a file.
       {program, shared, "rel/data", home.c_str(),
+       home + "/.local/share/velquist"},
+      {program, shared, file.c_str(), home.c_str(),
        home + "/.local/share/velquist"},
       // A portable copy in a directory it cannot write to.
       {gone, gone, xdg.c_str(), home.c_str(), xdg + "/velquist"},

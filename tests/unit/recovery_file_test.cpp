@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "fixture.h"
 #include "results/accept.h"
 #include "results/score_book.h"
+#include "results/undo.h"
 #include "storage/history_file.h"
 #include "storage/save_load_windows.h"
 
@@ -95,7 +97,7 @@ TEST_F(RecoveryTest, ResetWritesTheEmptyBook) {
   EXPECT_EQ(ReadFile(RecoveryFile()), empty);
 }
 
-TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsListedLikeAnyScoreFile) {
+TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsNotListedAsASession) {
   std::string file;
   for (int i = 1; i <= kCaseCount; ++i) file += std::to_string(i) + "\r\n";
   WriteFile(dir_.path() / "old.txt", file);
@@ -121,7 +123,9 @@ TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsListedLikeAnyScoreFile) {
       listed.push_back(tk_.ListItem(list, i));
   };
   OpenLoadWindow(p());
-  EXPECT_NE(std::find(listed.begin(), listed.end(), Gbk("自动保存.txt")),
+  // The copy is the program's own, rewritten at every accept: no session.
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "old.txt"), listed.end());
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), Gbk("自动保存.txt")),
             listed.end());
 }
 
@@ -174,6 +178,146 @@ TEST_F(RecoveryTest, AnInvalidCopyIsRenamedAsideNeverDeleted) {
     EXPECT_EQ(ReadFile(RecoveryFile()), FormatHistoryText(p()));
     tk_.CloseWindow(p().main_window);
   }
+}
+
+// Every name an invalid copy could be put aside under is taken: the copy is
+// then never overwritten, which the user hears once; the close asks.
+TEST_F(RecoveryTest, ACopyThatCannotBePutAsideIsNeverOverwritten) {
+  WriteFile(RecoveryFile(), "not a score file");
+  // The names of this second and the next (the start may cross one).
+  for (int ahead = 0; ahead < 2; ++ahead) {
+    const std::time_t t = std::time(nullptr) + ahead;
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    for (int i = 1; i < 100; ++i) {
+      const std::string base = AsideName(stamp);
+      WriteFile(dir_.path() / (i == 1 ? base : base + "-" + std::to_string(i)),
+                "x");
+    }
+  }
+  Start();
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_NE(tk_.messages[0].text.find(Gbk("不会自动保存")), Text::npos);
+  tk_.messages.clear();
+  Accept(CaseSet::kOll, 1, 1000);
+  Accept(CaseSet::kOll, 1, 1100);
+  EXPECT_TRUE(tk_.messages.empty());  // told once, at the start
+  EXPECT_EQ(ReadFile(RecoveryFile()), "not a score file");
+  tk_.answers.push_back(Answer::kNo);
+  tk_.CloseWindow(p().main_window);
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
+}
+
+// A load asks before it replaces times that no file holds, with their number;
+// the number outlives a crash, so the next start asks as well.
+TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
+  std::string old;
+  for (int i = 0; i < kCaseCount; ++i) old += "5000\r\n";
+  WriteFile(dir_.path() / "old.txt", old);
+  auto load_old = [&] {
+    tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
+      const ControlId list = tk_.Find(w, n::kLoadFileList);
+      for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
+        if (tk_.ListItem(list, i) == "old.txt") tk_.ListSelect(list, i);
+      tk_.Click(tk_.Find(w, n::kLoadOk));
+    };
+    OpenLoadWindow(p());
+  };
+  Start();
+  load_old();  // 78 times, all in a file
+  ASSERT_EQ(FormatHistoryText(p()), old);
+  Accept(CaseSet::kOll, 1, 1000);
+  Accept(CaseSet::kOll, 2, 2000);
+  Accept(CaseSet::kOll, 3, 3000);
+  UndoLastAccept(p());
+  const Text book = FormatHistoryText(p());
+  program_.reset();  // a crash: no close, no settings written at the end
+  Start();
+  ASSERT_EQ(FormatHistoryText(p()), book);
+
+  tk_.answers.push_back(Answer::kNo);
+  load_old();
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].text,
+            Gbk("当前有2个成绩尚未保存，读入后将被替换。是否继续？"));
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
+  EXPECT_EQ(FormatHistoryText(p()), book);
+  EXPECT_EQ(ReadFile(RecoveryFile()), book);
+
+  // After a save nothing is asked; Yes replaces as before.
+  tk_.messages.clear();
+  tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
+    tk_.SetText(tk_.Find(w, n::kSaveNameEdit), "mine");
+    tk_.Click(tk_.Find(w, n::kSaveOk));
+  };
+  OpenSaveWindow(p());
+  tk_.messages.clear();
+  load_old();
+  EXPECT_TRUE(tk_.messages.empty());
+  EXPECT_EQ(FormatHistoryText(p()), old);
+  Accept(CaseSet::kOll, 1, 1000);
+  tk_.answers.push_back(Answer::kYes);
+  load_old();
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(FormatHistoryText(p()), old);
+}
+
+// Recovered times of which the settings file tells nothing (an older
+// version wrote it) may be in no file: they count as unsaved.
+TEST_F(RecoveryTest, RecoveredTimesOfUnknownStandingCountAsUnsaved) {
+  std::string book = "1,2,3\r\n";
+  for (int i = 1; i < kCaseCount; ++i) book += "\r\n";
+  WriteFile(RecoveryFile(), book);
+  Start();
+  EXPECT_EQ(p().unfiled_times, 3);
+}
+
+// A program folder that cannot be written but holds the user's files: they
+// are read from there, new files go to the data directory, and the user is
+// told where, once.
+TEST_F(RecoveryTest, AReadOnlyProgramFolderIsReadAndNeverWritten) {
+  std::string book = "1534\r\n";
+  for (int i = 1; i < kCaseCount; ++i) book += "\r\n";
+  WriteFile(RecoveryFile(), book);
+  WriteFile(dir_.path() / "old.txt", book);
+  WriteFile(dir_.path() / "OP.ini",
+            Gbk("[训练内容]\r\n训练内容是OLL还是PLL=OLL\r\n"));
+  testing::TempDir data;
+  auto start = [&] {
+    program_ = std::make_unique<Program>(tk_, dir_.str());
+    p().data_dir = data.str();
+    p().read_only_dir = dir_.str();
+    LoadMainWindow(p());
+  };
+  const auto before = fs::last_write_time(RecoveryFile());
+  start();
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_NE(tk_.messages[0].text.find(Gbk(data.str())), Text::npos);
+  tk_.messages.clear();
+  EXPECT_TRUE(tk_.IsChecked(p().c.radio_oll));
+  EXPECT_EQ(FormatHistoryText(p()), book);
+  std::vector<Text> listed;
+  tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
+    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
+      listed.push_back(tk_.ListItem(list, i));
+  };
+  OpenLoadWindow(p());
+  EXPECT_EQ(listed, std::vector<Text>{"old.txt"});
+
+  Accept(CaseSet::kOll, 1, 1000);
+  EXPECT_EQ(ReadFile(data.path() / "自动保存.txt"), FormatHistoryText(p()));
+  EXPECT_EQ(ReadFile(RecoveryFile()), book);
+  EXPECT_EQ(fs::last_write_time(RecoveryFile()), before);
+  tk_.CloseWindow(p().main_window);
+  EXPECT_TRUE(fs::exists(data.path() / "OP.ini"));
+  tk_.messages.clear();
+  start();
+  EXPECT_TRUE(tk_.messages.empty());  // said once
+  EXPECT_EQ(p().score_book[0], "1534,1000");
 }
 
 TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndAskedAboutAtTheClose) {

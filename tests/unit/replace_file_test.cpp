@@ -120,6 +120,21 @@ TEST(ReplaceFileTest, AKillAtAnyMomentLeavesOneWholeVersion) {
   }
 }
 
+// 80 Chinese characters and ".txt" are 244 bytes of UTF-8: the name fits
+// the file system's 255, so its temporary file must fit too.
+TEST(ReplaceFileTest, AnyNameThatFitsCanBeWritten) {
+  TempDir dir;
+  std::string name;
+  for (int i = 0; i < 80; ++i) name += "练";
+  for (const std::string& n : {name + ".txt", name + std::string(15, 'x')}) {
+    SCOPED_TRACE(n.size());
+    ASSERT_LE(n.size(), 255u);
+    EXPECT_TRUE(ReplaceFile((dir.path() / n).string(), "abc"));
+    EXPECT_EQ(ReadFile(dir.path() / n), "abc");
+  }
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
 TEST(ReplaceFileTest, OnlyOurTemporaryNamesAreRemoved) {
   TempDir dir;
   for (const char* name : {".velquist-1-2-3-a.txt.tmp", ".velquist-x.tmp"})

@@ -238,6 +238,26 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
   EXPECT_TRUE(fs::is_regular_file(dir_.path() / "....txt"));
 }
 
+// The recovery copy's name is the program's own: a session saved there would
+// be overwritten by the next accept. Long names that fit the file system
+// save like short ones.
+TEST_F(SaveLoadTest, TheRecoveryNameIsRefusedLongNamesAreNot) {
+  const std::string recovery = (dir_.path() / "自动保存.txt").string();
+  for (const char* typed : {"自动保存", "自动保存.txt"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_FALSE(SaveAs(Gbk(typed)));
+    ASSERT_EQ(tk_.messages.size(), 1u);
+    EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
+    EXPECT_NE(tk_.messages[0].text.find(Gbk("请改用别的文件名")), Text::npos);
+    tk_.messages.clear();
+  }
+  EXPECT_FALSE(fs::exists(recovery));
+  std::string long_name;
+  for (int i = 0; i < 80; ++i) long_name += "练";
+  EXPECT_TRUE(SaveAs(Gbk(long_name)));
+  EXPECT_TRUE(fs::exists(dir_.path() / (long_name + ".txt")));
+}
+
 TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
   ASSERT_TRUE(SaveAs("keep"));
   const std::string before = ReadFile(dir_.path() / "keep.txt");

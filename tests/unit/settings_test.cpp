@@ -204,6 +204,38 @@ TEST_F(SettingsTest, ValidExcludedListsAreApplied) {
   }
 }
 
+// Every change of a stored choice is in the file at once, so a run that
+// never closes (a crash) loses none; the exit still writes as before.
+TEST_F(SettingsTest, EveryChoiceIsWrittenAsItChanges) {
+  auto first = Start();
+  Program& p = *first->p;
+  MemoryToolkit& tk = first->tk;
+  Options want;
+  tk.Click(p.c.radio_oll);
+  want.pll = false;
+  tk.Click(p.c.real_frequency);
+  want.real_frequency = true;
+  tk.SetText(p.c.countdown_edit, "");
+  tk.Type(p.c.countdown_edit, "7");
+  tk.KeyUp(p.c.countdown_edit, '7');
+  want.countdown = "7";
+  tk.Click(tk.Find(p.main_window, n::kMenuExcludePage));  // 57 boxes at once
+  want.oll_excluded = AllOf(CaseSet::kOll);
+  tk.Click(first->Check(CaseSet::kOll, 5));
+  want.oll_excluded.erase(5);
+  tk.Click(tk.Find(p.main_window, n::kMenuHideHint));
+  EXPECT_EQ(first->Read(), want);
+  const std::string written = ReadFile(IniPath());
+  EXPECT_NE(written.find(Gbk("隐藏公式提示=是")), std::string::npos);
+  // A second program over the folder, the first never closed.
+  auto second = Start();
+  EXPECT_EQ(second->Read(), want);
+  EXPECT_TRUE(second->tk.IsChecked(second->p->drill.menu.hide_hint));
+  // Nothing changed: the close rewrites nothing.
+  second->Close();
+  EXPECT_EQ(ReadFile(IniPath()), written);
+}
+
 TEST_F(SettingsTest, CorruptExcludedListEndsTheProgramWithoutWriting) {
   struct Case {
     std::string oll, pll;
