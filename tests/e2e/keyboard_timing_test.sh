@@ -103,7 +103,7 @@ wait_exit
 
 file="$APP/keys.txt"
 [ -f "$file" ] || fail "keys.txt was not saved"
-times=$(tr -d '\r' <"$file" | tr ',' '\n' | grep . | sort -n | tr '\n' ' ')
+times=$(tr -d '\r' <"$file" | tr ',' '\n' | { grep . || true; } | sort -n | tr '\n' ' ')
 set -- $times
 [ $# -eq 2 ] || fail "expected the two accepted times, the file holds: $times"
 # A is 1 s to the Space press (its release came 3 s later); C is 3 s to the
