@@ -128,8 +128,9 @@ void LoadSettings(Program& p) {
     if (IniFind(ini, TrainingSection(), *key)) p.settings.Note(*key);
   if (auto unfiled = IniFind(ini, ScoresSection(), UnfiledKey())) {
     p.settings.Note(UnfiledKey());
+    // A negative count: some times were unsaved, how many is not known.
     p.unfiled_times = std::max<int64_t>(0, TextToInt(*unfiled));
-    p.unfiled_known = true;
+    p.unfiled_known = TextToInt(*unfiled) >= 0;
   }
   p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
   p.tk.SetChecked(menu.each_once, yes(EachOnceKey()) && !yes(SlowCasesKey()));
@@ -162,8 +163,19 @@ struct Value {
   Text section, key, value;
 };
 
+// The count of unsaved times as the file keeps it. While the program runs
+// only "none" (0) or "some, not counted" (-1) is written, so that an accept
+// writes the file only when the first unsaved time comes; the exact number
+// is written at the end. A start after a crash then counts every recovered
+// time as unsaved: a question too many, never one too few.
+Text UnfiledValue(const Program& p, bool exact) {
+  if (!exact) return p.unfiled_times > 0 ? "-1" : "0";
+  return IntToText(
+      static_cast<int32_t>(std::min<int64_t>(p.unfiled_times, INT32_MAX)));
+}
+
 // Everything the file stores, as the controls hold it now.
-std::vector<Value> CurrentValues(Program& p, bool yield) {
+std::vector<Value> CurrentValues(Program& p, bool yield, bool exact) {
   std::vector<Value> values = {
       {TrainingSection(), RealFrequencyKey(),
        YesNo(p.tk.IsChecked(p.c.real_frequency))},
@@ -189,9 +201,7 @@ std::vector<Value> CurrentValues(Program& p, bool yield) {
       values.push_back({TrainingSection(), *key, YesNo(on)});
   }
   if (p.unfiled_times > 0 || p.settings.InFile(UnfiledKey()))
-    values.push_back({ScoresSection(), UnfiledKey(),
-                      IntToText(static_cast<int32_t>(
-                          std::min<int64_t>(p.unfiled_times, INT32_MAX)))});
+    values.push_back({ScoresSection(), UnfiledKey(), UnfiledValue(p, exact)});
   return values;
 }
 
@@ -218,19 +228,20 @@ void WriteValues(Program& p, const std::vector<Value>& values) {
 
 void SaveSettings(Program& p) {
   p.settings.follow = false;
-  WriteValues(p, CurrentValues(p, true));
+  WriteValues(p, CurrentValues(p, true, true));
 }
 
 void FollowSettings(Program& p) {
   if (!p.settings.follow || p.tk.Ending()) return;
-  std::vector<Value> values = CurrentValues(p, false);
+  std::vector<Value> values = CurrentValues(p, false, false);
   if (Snapshot(values) == p.settings.written) return;
   WriteValues(p, values);
 }
 
 void StartFollowingSettings(Program& p) {
   p.settings.follow = true;
-  p.settings.written = Snapshot(CurrentValues(p, false));
+  // As the file was read: a count it held is exact until the next change.
+  p.settings.written = Snapshot(CurrentValues(p, false, true));
 }
 
 }  // namespace velquist

@@ -211,8 +211,9 @@ TEST_F(RecoveryTest, ACopyThatCannotBePutAsideIsNeverOverwritten) {
   EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
 }
 
-// A load asks before it replaces times that no file holds, with their number;
-// the number outlives a crash, so the next start asks as well.
+// A load asks before it replaces times that no file holds, with their number,
+// which the next start knows too; after a crash the number is not known and
+// every recovered time counts.
 TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
   std::string old;
   for (int i = 0; i < kCaseCount; ++i) old += "5000\r\n";
@@ -226,6 +227,13 @@ TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
     };
     OpenLoadWindow(p());
   };
+  auto asked = [&](const char* count) {
+    return tk_.messages.size() == 1 &&
+           tk_.messages[0].kind == MessageKind::kQuestion &&
+           tk_.messages[0].text ==
+               Gbk(std::string("当前有") + count +
+                   "个成绩尚未保存，读入后将被替换。是否继续？");
+  };
   Start();
   load_old();  // 78 times, all in a file
   ASSERT_EQ(FormatHistoryText(p()), old);
@@ -234,18 +242,22 @@ TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
   Accept(CaseSet::kOll, 3, 3000);
   UndoLastAccept(p());
   const Text book = FormatHistoryText(p());
-  program_.reset();  // a crash: no close, no settings written at the end
-  Start();
+  Restart();
   ASSERT_EQ(FormatHistoryText(p()), book);
 
   tk_.answers.push_back(Answer::kNo);
   load_old();
-  ASSERT_EQ(tk_.messages.size(), 1u);
-  EXPECT_EQ(tk_.messages[0].text,
-            Gbk("当前有2个成绩尚未保存，读入后将被替换。是否继续？"));
-  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
+  EXPECT_TRUE(asked("2"));
   EXPECT_EQ(FormatHistoryText(p()), book);
   EXPECT_EQ(ReadFile(RecoveryFile()), book);
+
+  tk_.messages.clear();
+  Accept(CaseSet::kOll, 4, 4000);
+  program_.reset();  // a crash: no close, no settings written at the end
+  Start();
+  tk_.answers.push_back(Answer::kNo);
+  load_old();
+  EXPECT_TRUE(asked("81"));
 
   // After a save nothing is asked; Yes replaces as before.
   tk_.messages.clear();
@@ -261,7 +273,7 @@ TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
   Accept(CaseSet::kOll, 1, 1000);
   tk_.answers.push_back(Answer::kYes);
   load_old();
-  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_TRUE(asked("1"));
   EXPECT_EQ(FormatHistoryText(p()), old);
 }
 
