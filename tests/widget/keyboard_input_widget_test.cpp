@@ -17,6 +17,7 @@
 
 #include "app/startup.h"
 #include "qt_fixture.h"
+#include "results/accept.h"
 #include "toolkit/qt/qt_toolkit.h"
 
 namespace velquist {
@@ -129,6 +130,40 @@ TEST_F(KeyboardInputWidgetTest, HeldSpaceClicksOnce) {
   hold(tk_.Widget(p_->c.accept), false, false);
   EXPECT_TRUE(tk_.IsEnabled(p_->c.accept));
   EXPECT_FALSE(tk_.IsEnabled(p_->c.start));
+}
+
+// A held Ctrl+Z takes back one time, not one per repeat: Qt offers every
+// press to the shortcuts before any widget sees it, and a repeat is stopped
+// there too, marked or sent as X's bare pairs.
+TEST_F(KeyboardInputWidgetTest, HeldShortcutActsOnce) {
+  for (int32_t ms : {1000, 2000, 3000}) {
+    p_->attempt.current_case = {CaseSet::kOll, 1};
+    p_->attempt.drew_case = true;
+    p_->attempt.pending_result = ms;
+    AcceptResult(*p_);
+  }
+  QWidget* target = Button(p_->c.start);
+  target->setFocus();
+  auto post = [&](QEvent::Type type, uint32_t time, bool marked) {
+    auto* e =
+        new QKeyEvent(type, Qt::Key_Z, Qt::ControlModifier, QString(), marked);
+    e->setTimestamp(time);
+    QCoreApplication::postEvent(target, e);
+  };
+  for (bool marked : {true, false}) {
+    SCOPED_TRACE(marked ? "marked repeats" : "bare X pairs");
+    QTest::qWait(20);
+    uint32_t t = tk_.UptimeMs() - 300;
+    post(QEvent::KeyPress, t, false);
+    for (int i = 0; i < 20; ++i) {
+      t += 10;
+      post(QEvent::KeyRelease, t, marked);
+      post(QEvent::KeyPress, t, marked);
+    }
+    post(QEvent::KeyRelease, tk_.UptimeMs(), false);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(p_->score_book.Record(CaseSet::kOll, 1), "1000");
 }
 
 // Qt would hand the focus of the start button, disabled for the countdown,
