@@ -47,11 +47,14 @@ TEST(DataDirLockTest, AKilledHolderNeverKeepsTheNextStartOut) {
     for (;;) ::pause();
   }
   char held = 0;
-  ASSERT_EQ(::read(ready[0], &held, 1), 1);
-  EXPECT_EQ(held, '1');
-  EXPECT_EQ(DataDirLock(dir.str()).state(), State::kHeldByOther);
+  const bool told = ::read(ready[0], &held, 1) == 1;
+  const State while_held = DataDirLock(dir.str()).state();
+  // Killed before any check can end the test, so it never outlives it.
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(held, '1');
+  EXPECT_EQ(while_held, State::kHeldByOther);
   EXPECT_TRUE(fs::exists(dir.path() / kLockFileName));
   EXPECT_EQ(DataDirLock(dir.str()).state(), State::kHeld);
   ::close(ready[0]);
