@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "training/case_drawing.h"
+#include "training/random_draw.h"
 
 namespace velquist {
 
