@@ -1,11 +1,14 @@
 #include "app/main_window.h"
 
-#include "app/startup.h"
+#include "core/replace_file.h"
+#include "program/case_catalogue.h"
+#include "program/program_actions.h"
 #include "results/csv_export.h"
 #include "results/results.h"
 #include "results/trend_window.h"
 #include "storage/recovery_file.h"
 #include "storage/save_load_windows.h"
+#include "storage/settings.h"
 #include "training/case_picking.h"
 #include "training/drill_modes.h"
 #include "training/practice_cycle.h"
@@ -77,6 +80,34 @@ void OllScrollChanged(Program& p, int position) {
 }
 
 void CloseMainWindow(Program& p) { p.tk.CloseWindow(p.main_window); }
+
+void MainWindowCreated(Program& p) {
+  p.score_book_changed = SaveRecovery;
+  // What an interrupted write left behind is of no use to anyone.
+  RemoveLeftoverTemporaryFiles(p.data_dir);
+  ClientSizeFixup(p.tk, p.main_window, BorderStyle::kFixed);
+  ResolveMainControls(p);
+  FillTileTables(p);
+  LoadCasePictures(p, CaseSet::kOll);
+  LoadFormulaHints(p, CaseSet::kOll);
+  LoadCasePictures(p, CaseSet::kPll);
+  LoadFormulaHints(p, CaseSet::kPll);
+  if (!p.missing_files.empty()) {
+    FatalAbort(p, Gbk("以下文件不存在，程序无法继续运行！") + p.missing_files,
+               Gbk("严重问题"));
+    return;
+  }
+  LoadSettings(p);
+  if (p.tk.Ending()) return;
+  LoadRecovery(p);
+  DecorateTiles(p);
+  p.tk.SetFocus(p.c.start);
+  Rect area = p.tk.GetRect(p.c.oll_area);
+  area.height = 1384;
+  p.tk.SetRect(p.c.oll_area, area);
+}
+
+void MainWindowDestroying(Program& p) { SaveSettings(p); }
 
 WindowHandlers BindMainWindow(Program& p) {
   WindowHandlers h;

@@ -15,7 +15,4 @@ int ProgramEntry(Toolkit& tk, const std::string& program_dir);
 // already ending (a fatal message was shown during creation).
 bool LoadMainWindow(Program& p);
 
-void MainWindowCreated(Program& p);
-void MainWindowDestroying(Program& p);
-
 }  // namespace velquist
