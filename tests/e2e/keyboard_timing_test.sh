@@ -16,30 +16,29 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 
 stats_open() { [ -n "$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null || true)" ]; }
 set_countdown() {
-  click_client "$win" 240 314
+  click_control "$win" MainWindow 编辑框倒计时
   replace_text "$1"
 }
 start_xy() {   # the start button in screen coordinates
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  echo "$((X + 48)) $((Y + HEIGHT - 540 + 268))"
+  control_screen_point "$win" MainWindow 按钮开始
 }
 
 set_countdown 0
-click_client "$win" 230 480     # OLL
+click_control "$win" MainWindow 单选框OLL     # OLL
 
 # A: a mouse press starts; 1 s later Space is held for 3 s.
-click_client "$win" 48 268
+click_control "$win" MainWindow 按钮开始
 sleep 1
 xdotool keydown space
 sleep 3
 xdotool keyup space
 sleep 0.5
 stats_open && fail "the held Space opened the statistics"
-click_client "$win" 144 268     # 接受成绩
+click_control "$win" MainWindow 按钮接受     # 接受成绩
 
 # B: Space during a countdown of 2 s, then a double tap at the stop.
 set_countdown 2
-click_client "$win" 48 268
+click_control "$win" MainWindow 按钮开始
 for _ in 1 2 3; do
   xdotool key space
   sleep 0.3
@@ -49,23 +48,23 @@ sleep 1.6                        # the stopwatch runs now
 xdotool key --delay 60 space space
 sleep 0.6
 stats_open && fail "the double tap opened the statistics"
-click_client "$win" 240 268     # 放弃成绩: the double tap accepted nothing
+click_control "$win" MainWindow 按钮放弃     # 放弃成绩: the double tap accepted nothing
 
 # C: 3 s after the start, the mouse button is held 1.5 s on 停止计时.
 set_countdown 0
-click_client "$win" 48 268
+click_control "$win" MainWindow 按钮开始
 sleep 3
 read -r sx sy < <(start_xy)
 xdotool mousemove "$sx" "$sy" mousedown 1
 sleep 1.5
 xdotool mouseup 1
 sleep 0.5
-click_client "$win" 144 268     # 接受成绩
+click_control "$win" MainWindow 按钮接受     # 接受成绩
 
 main_keys "$win" ctrl+s
 save_named keys
 wait_gone "保存成绩"
-click_client "$win" 240 292     # 退出程序
+click_control "$win" MainWindow 按钮退出     # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 
