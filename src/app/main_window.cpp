@@ -14,6 +14,7 @@
 #include "training/practice_cycle.h"
 #include "ui/about_window.h"
 #include "ui/control_names.h"
+#include "ui/main_window_def.h"
 
 namespace velquist {
 
@@ -75,7 +76,7 @@ void PllRadioClick(Program& p) {
 void OllScrollChanged(Program& p, int position) {
   Rect r = p.tk.GetRect(p.c.oll_area);
   r.left = 0;
-  r.top = -(position * 18);
+  r.top = -(position * kOllScrollStep);
   p.tk.SetRect(p.c.oll_area, r);
 }
 
@@ -103,7 +104,7 @@ void MainWindowCreated(Program& p) {
   DecorateTiles(p);
   p.tk.SetFocus(p.c.start);
   Rect area = p.tk.GetRect(p.c.oll_area);
-  area.height = 1384;
+  area.height = kOllAreaHeight;
   p.tk.SetRect(p.c.oll_area, area);
 }
 

@@ -11,6 +11,10 @@ namespace n = names;
 namespace {
 
 void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
+  // Beside the picture: the summary above, the exclusion box below.
+  constexpr int kRight = kTilePictureSize;
+  constexpr int kRightWidth = kTileWidth - 8 - kTilePictureSize;
+  constexpr int kSummaryHeight = 40;
   const std::string set_name = SetName(set);
   for (int n = 1; n <= CaseCount(set); ++n) {
     const Rect r = TileRect(n);
@@ -19,19 +23,21 @@ void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
     w.controls.push_back(MakeControl(tile, ControlKind::kPanel, parent, r.left,
                                      r.top, r.width, r.height));
     w.controls.push_back(MakeControl(n::kTilePicturePrefix + set_name + nn,
-                                     ControlKind::kPicture, tile, 0, 0, 64,
-                                     64));
+                                     ControlKind::kPicture, tile, 0, 0,
+                                     kTilePictureSize, kTilePictureSize));
     // A click on the picture includes or excludes the case.
     w.controls.back().clickable = true;
-    ControlDef label = MakeControl(n::kTileLabelPrefix + set_name + nn,
-                                   ControlKind::kLabel, tile, 64, 0, 96, 40);
+    ControlDef label =
+        MakeControl(n::kTileLabelPrefix + set_name + nn, ControlKind::kLabel,
+                    tile, kRight, 0, kRightWidth, kSummaryHeight);
     label.caption = InitialSummaryText();
     label.word_wrap = true;
     label.v_center = false;
     w.controls.push_back(label);
-    w.controls.push_back(MakeControl(n::kTileCheckPrefix + set_name + nn,
-                                     ControlKind::kCheckBox, tile, 64, 40, 96,
-                                     24, "不出现此Case"));
+    w.controls.push_back(
+        MakeControl(n::kTileCheckPrefix + set_name + nn, ControlKind::kCheckBox,
+                    tile, kRight, kSummaryHeight, kRightWidth,
+                    kTileHeight - 8 - kSummaryHeight, "不出现此Case"));
   }
 }
 
@@ -199,9 +205,9 @@ void AddTimersAndPages(WindowDef& w) {
   ControlDef scroll =
       MakeControl(n::kOllScroll, K::kVScroll, n::kPageOll, 528, 0, 16, 520);
   scroll.min = 0;
-  scroll.max = 52;
+  scroll.max = kOllScrollMax;
   scroll.line_step = 1;
-  scroll.page_step = 4;
+  scroll.page_step = kOllScrollPageStep;
   c.push_back(scroll);
 }
 
@@ -212,9 +218,10 @@ Text InitialSummaryText() {
 }
 
 Rect TileRect(int n) {
-  const int column = (n - 1) % 3;
-  const int row = (n - 1) / 3;
-  return {8 + 168 * column, 8 + 72 * row, 168, 72};
+  const int column = (n - 1) % kTileColumns;
+  const int row = (n - 1) / kTileColumns;
+  return {kTileAreaMargin + kTileWidth * column,
+          kTileAreaMargin + kTileHeight * row, kTileWidth, kTileHeight};
 }
 
 WindowDef MainWindowDef() {
