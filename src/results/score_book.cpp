@@ -5,8 +5,6 @@
 #include <limits>
 #include <string_view>
 
-#include "results/undo.h"
-
 namespace velquist {
 
 CaseSummary SummarizeRecord(const Text& record) {
@@ -61,16 +59,6 @@ void RefreshAllTiles(Program& p) {
       p.tk.ProcessEvents();
     }
   }
-}
-
-void ResetScores(Program& p) {
-  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), MessageKind::kQuestion,
-                      Gbk("请确认")) != Answer::kYes)
-    return;
-  for (Text& record : p.score_book) Text().swap(record);  // frees the text
-  ForgetAccepts(p);
-  RefreshAllTiles(p);
-  ScoreBookChanged(p);
 }
 
 }  // namespace velquist

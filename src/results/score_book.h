@@ -26,7 +26,5 @@ Text SummaryLabelText(const CaseSummary& s);
 void RefreshTile(Program& p, CaseSet set, int n);
 // Every tile, letting window events run after each.
 void RefreshAllTiles(Program& p);
-// Asks first; empties all 78 records on Yes.
-void ResetScores(Program& p);
 
 }  // namespace velquist

@@ -13,6 +13,7 @@
 #include "file_size_limit.h"
 #include "fixture.h"
 #include "results/accept.h"
+#include "results/results.h"
 #include "results/score_book.h"
 #include "storage/history_file.h"
 #include "storage/save_load_windows.h"
