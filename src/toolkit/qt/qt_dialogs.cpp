@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "toolkit/qt/qt_toolkit.h"
-#include "toolkit/qt/qt_toolkit_records.h"
+#include "toolkit/qt/window_shell.h"
 
 namespace velquist {
 

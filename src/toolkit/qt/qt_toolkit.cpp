@@ -15,7 +15,6 @@
 #include "toolkit/qt/input_clock.h"
 #include "toolkit/qt/key_filters.h"
 #include "toolkit/qt/qt_colours.h"
-#include "toolkit/qt/qt_toolkit_records.h"
 #include "toolkit/qt/tile_picking.h"
 #include "toolkit/qt/window_shell.h"
 
@@ -156,7 +155,9 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
   auto win = std::make_unique<Window>();
   win->def = def;
   win->handlers = std::move(handlers);
-  win->shell = new WindowShell(this, id, owner);
+  win->shell = new WindowShell(
+      owner, [this, id] { CloseRequested(id); },
+      [this, id] { ClientResized(id); });
   win->shell->setObjectName(QString::fromStdString(def.name));
   win->shell->setWindowTitle(ToQString(def.title));
   win->shell->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -482,6 +483,14 @@ Text QtToolkit::ListItem(ControlId id, int index) const {
 void QtToolkit::ListSelect(ControlId id, int index) {
   Control* c = At(id);
   if (c && c->widget) c->access->ListSelect(index);
+}
+
+void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
+  if (QWidget* w = Widget(c)) w->setToolTip(ToQString(tip));
+}
+
+void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
+  if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
 }
 
 void QtToolkit::SetChart(ControlId id, const ChartData& data) {
