@@ -65,12 +65,20 @@ for _ in $(seq 1 200); do
   [ -n "$win" ] && break
   sleep 0.1
 done
-eval "$(xdotool getwindowgeometry --shell "$win")"
-menu=$((HEIGHT - 540))
-xdotool mousemove --window "$win" 240 $((314 + menu)) click --repeat 3 1
+# The centre of a main-window control in the window's coordinates, from the
+# program's own table (velquist-layout), below the menu bar.
+centre() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  "$build/velquist-layout" | awk -v c="$1" -v h="$HEIGHT" '
+    $1 == "MainWindow" && $2 == "-" { menu = h - $6 }
+    $1 == "MainWindow" && $2 == c { print $3 + int($5 / 2), $4 + int($6 / 2) + menu; exit }'
+}
+# shellcheck disable=SC2046
+xdotool mousemove --window "$win" $(centre 编辑框倒计时) click --repeat 3 1
 xdotool key --window "$win" ctrl+a BackSpace
 xdotool type --window "$win" 0
-xdotool mousemove --window "$win" 48 $((268 + menu)) click 1
+# shellcheck disable=SC2046
+xdotool mousemove --window "$win" $(centre 按钮开始) click 1
 sleep 1
 c0=$(cpu $pid)
 sleep "$seconds"

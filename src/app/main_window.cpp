@@ -1,6 +1,11 @@
 #include "app/main_window.h"
 
-#include "app/startup.h"
+#include <filesystem>
+
+#include "core/files.h"
+#include "core/replace_file.h"
+#include "program/case_catalogue.h"
+#include "program/program_actions.h"
 #include "results/csv_export.h"
 #include "results/results.h"
 #include "results/trend_window.h"
@@ -12,6 +17,7 @@
 #include "training/practice_cycle.h"
 #include "ui/about_window.h"
 #include "ui/control_names.h"
+#include "ui/main_window_def.h"
 
 namespace velquist {
 
@@ -73,11 +79,76 @@ void PllRadioClick(Program& p) {
 void OllScrollChanged(Program& p, int position) {
   Rect r = p.tk.GetRect(p.c.oll_area);
   r.left = 0;
-  r.top = -(position * 18);
+  r.top = -(position * kOllScrollStep);
   p.tk.SetRect(p.c.oll_area, r);
 }
 
 void CloseMainWindow(Program& p) { p.tk.CloseWindow(p.main_window); }
+
+namespace {
+
+bool HoldsUserFiles(const std::string& dir) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(NativePath(dir), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = NativeString(it->path().filename());
+    if (name == "OP.ini" ||
+        (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0))
+      return true;
+  }
+  return false;
+}
+
+// Said once: the first start that finds the data directory without its own
+// settings file (it has one from then on).
+void TellWhereNewFilesGo(Program& p) {
+  if (p.read_only_dir.empty() || FileExists(SettingsPath(p)) ||
+      !HoldsUserFiles(p.read_only_dir))
+    return;
+  p.tk.MessageBox(
+      Gbk("本程序所在的文件夹不可写入。其中的设置和成绩文件照常读入，"
+          "新的设置和成绩文件将保存在：\r\n") +
+          ListTextOfName(p.data_dir),
+      MessageKind::kInformation, Gbk("信息"));
+}
+
+}  // namespace
+
+void MainWindowCreated(Program& p) {
+  p.score_book_changed = [](Program& changed) {
+    SaveRecovery(changed);
+    // The count of unsaved times follows the book into the settings file.
+    FollowSettings(changed);
+  };
+  // What an interrupted write left behind is of no use to anyone.
+  RemoveLeftoverTemporaryFiles(p.data_dir);
+  RemoveLeftoverExport(p);
+  ClientSizeFixup(p.tk, p.main_window, BorderStyle::kFixed);
+  ResolveMainControls(p);
+  FillTileTables(p);
+  LoadCasePictures(p, CaseSet::kOll);
+  LoadFormulaHints(p, CaseSet::kOll);
+  LoadCasePictures(p, CaseSet::kPll);
+  LoadFormulaHints(p, CaseSet::kPll);
+  if (!p.missing_files.empty()) {
+    FatalAbort(p, Gbk("以下文件不存在，程序无法继续运行！") + p.missing_files,
+               Gbk("严重问题"));
+    return;
+  }
+  TellSkippedFiles(p);
+  TellWhereNewFilesGo(p);
+  LoadSettings(p);
+  if (p.tk.Ending()) return;
+  LoadRecovery(p);
+  DecorateTiles(p);
+  StartFollowingSettings(p);
+  p.tk.SetFocus(p.c.start);
+  Rect area = p.tk.GetRect(p.c.oll_area);
+  area.height = kOllAreaHeight;
+  p.tk.SetRect(p.c.oll_area, area);
+}
+
+void MainWindowDestroying(Program& p) { SaveSettings(p); }
 
 WindowHandlers BindMainWindow(Program& p) {
   WindowHandlers h;

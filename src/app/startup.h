@@ -21,7 +21,4 @@ bool LoadMainWindow(Program& p);
 // returned; nothing in the folder is touched.
 bool TakeDataDir(Program& p, DataDirLock::State lock);
 
-void MainWindowCreated(Program& p);
-void MainWindowDestroying(Program& p);
-
 }  // namespace velquist

@@ -11,8 +11,6 @@
 
 namespace velquist {
 
-struct Program;
-
 enum class AttemptState { kIdle, kCountingDown, kTiming, kResultPending };
 
 struct Attempt {
@@ -28,10 +26,5 @@ struct Attempt {
   bool drew_case = false;
   CaseRef current_case;
 };
-
-// Enters `state` and shows it on the main window: the start button's
-// caption, which of start, accept, abandon and the set radios are enabled,
-// and where the focus goes.
-void ShowAttemptState(Program& p, AttemptState state);
 
 }  // namespace velquist

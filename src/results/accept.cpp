@@ -1,6 +1,7 @@
 #include "results/accept.h"
 
 #include "core/case_ref.h"
+#include "program/attempt_look.h"
 #include "results/score_book.h"
 #include "results/undo.h"
 #include "toolkit/input_time.h"

@@ -8,6 +8,17 @@
 
 namespace velquist {
 
+void ResetScores(Program& p) {
+  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), MessageKind::kQuestion,
+                      Gbk("请确认")) != Answer::kYes)
+    return;
+  for (Text& record : p.score_book) Text().swap(record);  // frees the text
+  ForgetAccepts(p);
+  p.unfiled_times = 0;  // nothing is left to lose
+  RefreshAllTiles(p);
+  ScoreBookChanged(p);
+}
+
 void BindResults(Program& p, WindowHandlers& h) {
   h.Bind(names::kAccept, EventKind::kClick, [&p] {
     if (!KeyTooSoonAfterStop(p)) AcceptResult(p);

@@ -5,33 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "results/undo.h"
-
 namespace velquist {
-
-// Skips TextToInt's folding pass for plain digits; nine of them cannot
-// overflow.
-int32_t EntryValue(std::string_view piece) {
-  if (piece.empty() || piece.size() > 9) return TextToInt(piece);
-  int32_t value = 0;
-  for (char c : piece) {
-    if (c < '0' || c > '9') return TextToInt(piece);
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-RecordTotals ScanRecord(std::string_view record) {
-  RecordTotals t;
-  t.min = std::numeric_limits<int32_t>::max();
-  ForEachEntry(record, [&t](int32_t entry) {
-    ++t.count;
-    t.sum += entry;
-    t.min = std::min(t.min, entry);
-  });
-  if (t.count == 0) t.min = 0;
-  return t;
-}
 
 CaseSummary SummarizeRecord(const Text& record) {
   const RecordTotals t = ScanRecord(record);
@@ -85,17 +59,6 @@ void RefreshAllTiles(Program& p) {
       p.tk.ProcessEvents();
     }
   }
-}
-
-void ResetScores(Program& p) {
-  if (p.tk.MessageBox(Gbk("请问您真的要重置成绩吗？"), MessageKind::kQuestion,
-                      Gbk("请确认")) != Answer::kYes)
-    return;
-  for (Text& record : p.score_book) Text().swap(record);  // frees the text
-  ForgetAccepts(p);
-  p.unfiled_times = 0;  // nothing is left to lose
-  RefreshAllTiles(p);
-  ScoreBookChanged(p);
 }
 
 }  // namespace velquist

@@ -8,6 +8,7 @@
 #include "core/case_ref.h"
 #include "core/text.h"
 #include "program/program.h"
+#include "program/score_record.h"
 
 namespace velquist {
 
@@ -17,38 +18,6 @@ struct CaseSummary {
   int32_t best = 0;     // hundredths of a second, truncated
 };
 
-// The entries of a record in one pass: their count, exact sum and smallest
-// value (0 when there are none).
-struct RecordTotals {
-  int64_t count = 0;
-  int64_t sum = 0;
-  int32_t min = 0;
-};
-RecordTotals ScanRecord(std::string_view record);
-
-// TextToInt of one entry, quicker for the plain digits the program writes.
-int32_t EntryValue(std::string_view piece);
-
-// Calls take(value) for each entry of a record, in order: the pieces of
-// SplitText(record, ","), where commas count only at a character start and a
-// trailing empty piece is dropped. Scanning in place keeps a long record free
-// of one allocation per entry.
-template <typename Take>
-void ForEachEntry(std::string_view record, Take&& take) {
-  size_t start = 0;
-  size_t i = 0;
-  while (i < record.size()) {
-    const char c = record[i];
-    if (c == ',') {
-      take(EntryValue(record.substr(start, i - start)));
-      start = ++i;
-    } else {
-      i += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
-    }
-  }
-  if (start < record.size()) take(EntryValue(record.substr(start)));
-}
-
 // Count, average and best; all zero for the empty record.
 CaseSummary SummarizeRecord(const Text& record);
 // 956 gives "9.56", 5 gives "0.05", -5 gives "-0.05".
@@ -57,7 +26,5 @@ Text SummaryLabelText(const CaseSummary& s);
 void RefreshTile(Program& p, CaseSet set, int n);
 // Every tile, letting window events run after each.
 void RefreshAllTiles(Program& p);
-// Asks first; empties all 78 records on Yes.
-void ResetScores(Program& p);
 
 }  // namespace velquist

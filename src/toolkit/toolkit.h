@@ -1,6 +1,7 @@
 // What the program's logic may ask of a window toolkit. The logic layers talk
 // to windows only through this interface; the Qt implementation lives in
-// ui/qt, the in-memory one (for tests) in ui/memory_toolkit.h.
+// toolkit/qt/, the in-memory one (for tests, benchmarks and fuzz targets) in
+// toolkit/memory/. docs/architecture.md follows one click through it.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 
 #include "program/program_actions.h"
 #include "training/drill_modes.h"
+#include "training/random_draw.h"
 
 namespace velquist {
 
@@ -35,31 +36,7 @@ std::vector<int> IncludedCases(Program& p, CaseSet set) {
   return out;
 }
 
-int UniformDraw(Program& p, CaseSet set, const std::vector<int>& included) {
-  // Every case can be excluded while a countdown runs; the attempt still
-  // shows a case then, from the whole set.
-  if (included.empty()) return RandomInRange(p, 1, CaseCount(set));
-  const int32_t k = RandomInRange(p, 1, static_cast<int32_t>(included.size()));
-  return included[k - 1];
-}
-
 }  // namespace
-
-void Reseed(Program& p) {
-  const uint32_t s = p.tk.UptimeMs() + p.draw.seed_counter;
-  p.draw.seed_counter += s % 256 + 100;
-  p.draw.random_state = s;
-}
-
-int32_t NextRandom(Program& p) {
-  p.draw.random_state = p.draw.random_state * 214013u + 2531011u;
-  return static_cast<int32_t>((p.draw.random_state >> 16) & 0x7FFF);
-}
-
-int32_t RandomInRange(Program& p, int32_t a, int32_t b) {
-  if (b <= a) return a;
-  return a + NextRandom(p) % (b - a + 1);
-}
 
 int OllFrequencyTable(const RangeDraw& draw) {
   const int32_t f = draw(1, 215);
@@ -97,12 +74,12 @@ void DrawCase(Program& p) {
   int number;
   if (p.tk.IsChecked(p.c.radio_oll)) {
     set = CaseSet::kOll;
-    number = real_frequency ? OllFrequencyTable(draw)
-                            : DrawIncluded(p, set, oll, UniformDraw);
+    number =
+        real_frequency ? OllFrequencyTable(draw) : DrawIncluded(p, set, oll);
   } else if (p.tk.IsChecked(p.c.radio_pll)) {
     set = CaseSet::kPll;
-    number = real_frequency ? PllFrequencyTable(draw)
-                            : DrawIncluded(p, set, pll, UniformDraw);
+    number =
+        real_frequency ? PllFrequencyTable(draw) : DrawIncluded(p, set, pll);
   } else {
     FatalAbort(p,
                Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"

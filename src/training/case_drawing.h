@@ -9,17 +9,6 @@
 
 namespace velquist {
 
-// Seeds the generator from the uptime counter; the seed counter keeps two
-// reseeds within the same millisecond apart.
-void Reseed(Program& p);
-
-// Steps the generator once and returns its output, 0 to 32767.
-int32_t NextRandom(Program& p);
-
-// A whole number from a to b inclusive (0 <= a <= b). A one-number range
-// does not step the generator.
-int32_t RandomInRange(Program& p, int32_t a, int32_t b);
-
 // A source of whole numbers from a to b inclusive.
 using RangeDraw = std::function<int32_t(int32_t a, int32_t b)>;
 

@@ -1,6 +1,6 @@
 #include "training/case_round.h"
 
-#include "training/case_drawing.h"
+#include "training/random_draw.h"
 
 namespace velquist {
 

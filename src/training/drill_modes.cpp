@@ -1,6 +1,7 @@
 #include "training/drill_modes.h"
 
 #include "training/case_round.h"
+#include "training/random_draw.h"
 #include "training/slow_case_draw.h"
 #include "ui/control_names.h"
 
@@ -63,14 +64,13 @@ bool HidingHints(const Program& p) {
   return p.tk.IsChecked(p.drill.menu.hide_hint);
 }
 
-int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included,
-                 UniformDrawFn uniform) {
+int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included) {
   p.drill.round_left = -1;
   if (!included.empty()) {
     if (SlowCasesOn(p)) return SlowCaseDraw(p, set, included);
     if (EachOnceOn(p)) return RoundDraw(p, set, included);
   }
-  return uniform(p, set, included);
+  return UniformDraw(p, set, included);
 }
 
 void AfterDraw(Program& p) {

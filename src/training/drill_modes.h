@@ -16,12 +16,10 @@ bool SlowCasesOn(const Program& p);
 bool EachOnceOn(const Program& p);
 bool HidingHints(const Program& p);
 
-// The draw among the included cases (non-empty) by the mode the menu has
-// ticked: the slow cases more often, each case once, or uniform (nullptr:
-// the caller's own uniform draw).
-using UniformDrawFn = int (*)(Program&, CaseSet, const std::vector<int>&);
-int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included,
-                 UniformDrawFn uniform);
+// The draw among the included cases by the mode the menu has ticked: the
+// slow cases more often, each case once, or all alike (the only one that
+// takes an empty list: it then draws from the whole set).
+int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included);
 
 // After the draw has shown its case: in recall practice the hint is kept
 // back, and a round draw tells how many cases the round has left.

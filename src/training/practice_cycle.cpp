@@ -1,5 +1,6 @@
 #include "training/practice_cycle.h"
 
+#include "program/attempt_look.h"
 #include "toolkit/input_time.h"
 #include "training/case_drawing.h"
 #include "training/drill_modes.h"

@@ -1,5 +1,5 @@
 // One timed attempt: start, countdown, reveal, stopwatch, stop. The states
-// and what each shows are in program/attempt.h.
+// and what each shows are in program/attempt.h and attempt_look.h.
 #pragma once
 
 #include "program/program.h"

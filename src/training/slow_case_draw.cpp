@@ -5,39 +5,19 @@
 #include <optional>
 #include <string_view>
 
-#include "training/case_drawing.h"
+#include "program/score_record.h"
+#include "training/random_draw.h"
 
 namespace velquist {
 
 namespace {
 
 // The mean entry in milliseconds; none for an empty record. Entries are read
-// as the tiles read them: a piece without a number counts as 0, a comma at
-// the very end adds no piece, and a byte after a GBK lead byte is never a
-// comma. One pass without copies: a draw reads every included record.
+// as the tiles read them.
 std::optional<double> RecordMean(std::string_view record) {
-  if (record.empty()) return std::nullopt;
-  double sum = 0;
-  int64_t count = 0;
-  size_t start = 0;
-  size_t i = 0;
-  while (i < record.size()) {
-    if (static_cast<unsigned char>(record[i]) >= 0x80) {
-      i += 2;
-      continue;
-    }
-    if (record[i] == ',') {
-      sum += TextToInt(record.substr(start, i - start));
-      ++count;
-      start = i + 1;
-    }
-    ++i;
-  }
-  if (start < record.size()) {
-    sum += TextToInt(record.substr(start));
-    ++count;
-  }
-  return sum / static_cast<double>(count);
+  const RecordTotals totals = ScanRecord(record);
+  if (totals.count == 0) return std::nullopt;
+  return static_cast<double>(totals.sum) / static_cast<double>(totals.count);
 }
 
 }  // namespace

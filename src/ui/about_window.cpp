@@ -74,7 +74,7 @@ Colour TitleColourTick(Program& p, ControlId title) {
   return colour;
 }
 
-void OpenAboutWindow(Program& p) {
+WindowHandlers BindAboutWindow(Program& p) {
   auto window = std::make_shared<WindowId>(kNoWindow);
   WindowHandlers h;
   h.created = [&p, window](WindowId w) {
@@ -84,7 +84,11 @@ void OpenAboutWindow(Program& p) {
   };
   h.Bind(kTimer, EventKind::kTimer,
          [&p, window] { TitleColourTick(p, p.tk.Find(*window, kTitle)); });
-  p.tk.OpenModal(AboutWindowDef(), std::move(h), p.main_window);
+  return h;
+}
+
+void OpenAboutWindow(Program& p) {
+  p.tk.OpenModal(AboutWindowDef(), BindAboutWindow(p), p.main_window);
 }
 
 }  // namespace velquist

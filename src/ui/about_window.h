@@ -11,6 +11,8 @@ namespace velquist {
 WindowDef AboutWindowDef();
 // Opens the about window modally over the main window.
 void OpenAboutWindow(Program& p);
+// Handlers of one opening of the window.
+WindowHandlers BindAboutWindow(Program& p);
 // Steps the title colour; returns the new colour.
 Colour TitleColourTick(Program& p, ControlId title);
 

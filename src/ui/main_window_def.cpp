@@ -11,6 +11,10 @@ namespace n = names;
 namespace {
 
 void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
+  // Beside the picture: the summary above, the exclusion box below.
+  constexpr int kRight = kTilePictureSize;
+  constexpr int kRightWidth = kTileWidth - 8 - kTilePictureSize;
+  constexpr int kSummaryHeight = 40;
   const std::string set_name = SetName(set);
   for (int n = 1; n <= CaseCount(set); ++n) {
     const Rect r = TileRect(n);
@@ -19,19 +23,21 @@ void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
     w.controls.push_back(MakeControl(tile, ControlKind::kPanel, parent, r.left,
                                      r.top, r.width, r.height));
     w.controls.push_back(MakeControl(n::kTilePicturePrefix + set_name + nn,
-                                     ControlKind::kPicture, tile, 0, 0, 64,
-                                     64));
+                                     ControlKind::kPicture, tile, 0, 0,
+                                     kTilePictureSize, kTilePictureSize));
     // A click on the picture includes or excludes the case.
     w.controls.back().clickable = true;
-    ControlDef label = MakeControl(n::kTileLabelPrefix + set_name + nn,
-                                   ControlKind::kLabel, tile, 64, 0, 96, 40);
+    ControlDef label =
+        MakeControl(n::kTileLabelPrefix + set_name + nn, ControlKind::kLabel,
+                    tile, kRight, 0, kRightWidth, kSummaryHeight);
     label.caption = InitialSummaryText();
     label.word_wrap = true;
     label.v_center = false;
     w.controls.push_back(label);
-    w.controls.push_back(MakeControl(n::kTileCheckPrefix + set_name + nn,
-                                     ControlKind::kCheckBox, tile, 64, 40, 96,
-                                     24, "不出现此Case"));
+    w.controls.push_back(
+        MakeControl(n::kTileCheckPrefix + set_name + nn, ControlKind::kCheckBox,
+                    tile, kRight, kSummaryHeight, kRightWidth,
+                    kTileHeight - 8 - kSummaryHeight, "不出现此Case"));
   }
 }
 
@@ -64,29 +70,10 @@ void AddTrainingItems(WindowDef& w) {
   item(n::kMenuExcludePage, "本页全部不出现");
 }
 
-}  // namespace
-
-Text InitialSummaryText() {
-  return Gbk("出现次数：0\r\n平均成绩：0.00\r\n最快成绩：0.00");
-}
-
-Rect TileRect(int n) {
-  const int column = (n - 1) % 3;
-  const int row = (n - 1) / 3;
-  return {8 + 168 * column, 8 + 72 * row, 168, 72};
-}
-
-WindowDef MainWindowDef() {
-  WindowDef w;
-  w.name = "MainWindow";
-  w.title = Gbk("Velquist by kelvaro - ") + Gbk(config::kMakerSite);
-  w.client_width = 848;
-  w.client_height = 540;
-  w.minimise_box = true;
+// The menu bar: 文件, 训练 and 帮助.
+void AddMenus(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
-
-  // Menu bar.
   c.push_back(MakeControl(n::kMenuFile, K::kMenu, "", 0, 0, 0, 0, "文件(&F)"));
   c.push_back(MakeControl(n::kMenuLoad, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
                           "读入历史成绩(&L)"));
@@ -106,7 +93,12 @@ WindowDef MainWindowDef() {
   c.push_back(MakeControl(n::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
   c.push_back(MakeControl(n::kMenuAbout, K::kMenuItem, n::kMenuHelp, 0, 0, 0, 0,
                           "关于(&A)..."));
+}
 
+// The case picture, the time display and the six buttons under it.
+void AddAttemptControls(WindowDef& w) {
+  using K = ControlKind;
+  auto& c = w.controls;
   c.push_back(MakeControl(n::kCasePicture, K::kPicture, "", 64, 8, 168, 168));
 
   ControlDef time =
@@ -132,7 +124,12 @@ WindowDef MainWindowDef() {
       MakeControl(n::kReset, K::kButton, "", 96, 280, 96, 24, "重置成绩"));
   c.push_back(
       MakeControl(n::kExit, K::kButton, "", 192, 280, 96, 24, "退出程序"));
+}
 
+// The seconds boxes, the frequency box, the result line and the hint box.
+void AddOptions(WindowDef& w) {
+  using K = ControlKind;
+  auto& c = w.controls;
   c.push_back(MakeControl(n::kCountdownCaption, K::kLabel, "", 0, 304, 192, 24,
                           "请输入计时前倒数多少秒："));
   c.push_back(MakeControl(n::kCountdownEdit, K::kEdit, "", 192, 304, 96, 20));
@@ -158,7 +155,12 @@ WindowDef MainWindowDef() {
   c.back().multi_line = true;
   c.back().word_wrap = true;
   c.back().sunken = true;
+}
 
+// The three links and the set chooser beside them.
+void AddLinksAndSets(WindowDef& w) {
+  using K = ControlKind;
+  auto& c = w.controls;
   struct LinkRow {
     const std::string& name;
     int top;
@@ -184,7 +186,12 @@ WindowDef MainWindowDef() {
       MakeControl(n::kRadioOll, K::kRadio, n::kSetGroup, 8, 16, 48, 16, "OLL"));
   c.push_back(
       MakeControl(n::kRadioPll, K::kRadio, n::kSetGroup, 8, 40, 48, 16, "PLL"));
+}
 
+// The two timers, and the pages of tiles with the OLL page's scroll bar.
+void AddTimersAndPages(WindowDef& w) {
+  using K = ControlKind;
+  auto& c = w.controls;
   c.push_back(MakeControl(n::kCountdownTimer, K::kTimer, "", 0, 0, 0, 0));
   c.push_back(MakeControl(n::kStopwatchTimer, K::kTimer, "", 0, 0, 0, 0));
 
@@ -198,11 +205,37 @@ WindowDef MainWindowDef() {
   ControlDef scroll =
       MakeControl(n::kOllScroll, K::kVScroll, n::kPageOll, 528, 0, 16, 520);
   scroll.min = 0;
-  scroll.max = 52;
+  scroll.max = kOllScrollMax;
   scroll.line_step = 1;
-  scroll.page_step = 4;
+  scroll.page_step = kOllScrollPageStep;
   c.push_back(scroll);
+}
 
+}  // namespace
+
+Text InitialSummaryText() {
+  return Gbk("出现次数：0\r\n平均成绩：0.00\r\n最快成绩：0.00");
+}
+
+Rect TileRect(int n) {
+  const int column = (n - 1) % kTileColumns;
+  const int row = (n - 1) / kTileColumns;
+  return {kTileAreaMargin + kTileWidth * column,
+          kTileAreaMargin + kTileHeight * row, kTileWidth, kTileHeight};
+}
+
+WindowDef MainWindowDef() {
+  WindowDef w;
+  w.name = "MainWindow";
+  w.title = Gbk("Velquist by kelvaro - ") + Gbk(config::kMakerSite);
+  w.client_width = 848;
+  w.client_height = 540;
+  w.minimise_box = true;
+  AddMenus(w);
+  AddAttemptControls(w);
+  AddOptions(w);
+  AddLinksAndSets(w);
+  AddTimersAndPages(w);
   AddTiles(w, CaseSet::kOll, n::kOllArea);
   AddTiles(w, CaseSet::kPll, n::kPagePll);
   return w;

@@ -9,9 +9,9 @@ printf '[\xd1\xb5\xc1\xb7\xc4\xda\xc8\xdd]\r\n[\xb2\xbb\xb3\xf6\xcf\xd6\xb5\xc4C
   "$all_oll" "$all_pll" >"$APP/OP.ini"
 start_app
 win=$(wait_window "$MAIN_TITLE")
-eval "$(xdotool getwindowgeometry --shell "$win")"
-menu=$((HEIGHT - 540))
-xdotool mousemove --window "$win" 240 $((292 + menu)) click --repeat 2 --delay 1 1
+exit_button=$(control_point "$win" MainWindow 按钮退出)
+# shellcheck disable=SC2086
+xdotool mousemove --window "$win" $exit_button click --repeat 2 --delay 1 1
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 grep -q "^OLL=$all_oll"$'\r'"\$" "$APP/OP.ini" || fail "OLL list lost: $(grep -a OLL= "$APP/OP.ini")"

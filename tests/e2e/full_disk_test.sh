@@ -60,15 +60,15 @@ leftovers=$(ls -A "$APP" | grep -E '^\.velquist-.*\.tmp$' || true)
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
 
 # --- The three times are still in the program.
-click_at "$stats" 544 184     # 复制成绩
+click_control "$stats" StatisticsWindow 按钮复制     # 复制成绩
 report=$(report_text)
 [ "$(report_count <<<"$report")" -eq 3 ] || fail "not 3 times in the report:
 $report"
-click_at "$stats" 544 224     # 退出统计
+click_control "$stats" StatisticsWindow 按钮退出     # 退出统计
 wait_gone "成绩统计"
 
 # --- The close asks first; No ends the program.
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 ask=$(wait_window "请确认")
 xdotool windowfocus --sync "$ask" 2>/dev/null || true
 xdotool key Escape            # 否

@@ -8,7 +8,7 @@ mv "$APP" "$gbk_dir"
 APP="$gbk_dir"
 start_app
 win=$(wait_window "$MAIN_TITLE")
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ -f "$gbk_dir/OP.ini" ] || fail "no settings written in the program directory"

@@ -18,30 +18,29 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 
 stats_open() { [ -n "$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null || true)" ]; }
 set_countdown() {
-  click_client "$win" 240 314
+  click_control "$win" MainWindow 编辑框倒计时
   replace_text "$1"
 }
 start_xy() {   # the start button in screen coordinates
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  echo "$((X + 48)) $((Y + HEIGHT - 540 + 268))"
+  control_screen_point "$win" MainWindow 按钮开始
 }
 
 set_countdown 0
-click_client "$win" 230 480     # OLL
+click_control "$win" MainWindow 单选框OLL     # OLL
 
 # A: a mouse press starts; 1 s later Space is held for 3 s.
-click_client "$win" 48 268
+click_control "$win" MainWindow 按钮开始
 sleep 1
 xdotool keydown space
 sleep 3
 xdotool keyup space
 sleep 0.5
 stats_open && fail "the held Space opened the statistics"
-click_client "$win" 144 268     # 接受成绩
+click_control "$win" MainWindow 按钮接受     # 接受成绩
 
 # B: Space during a countdown of 2 s, then a double tap at the stop.
 set_countdown 2
-click_client "$win" 48 268
+click_control "$win" MainWindow 按钮开始
 for _ in 1 2 3; do
   xdotool key space
   sleep 0.3
@@ -51,28 +50,28 @@ sleep 1.6                        # the stopwatch runs now
 xdotool key --delay 60 space space
 sleep 0.6
 stats_open && fail "the double tap opened the statistics"
-click_client "$win" 240 268     # 放弃成绩: the double tap accepted nothing
+click_control "$win" MainWindow 按钮放弃     # 放弃成绩: the double tap accepted nothing
 
 # C: 3 s after the start, the mouse button is held 1.5 s on 停止计时.
 set_countdown 0
-click_client "$win" 48 268
+click_control "$win" MainWindow 按钮开始
 sleep 3
 read -r sx sy < <(start_xy)
 xdotool mousemove "$sx" "$sy" mousedown 1
 sleep 1.5
 xdotool mouseup 1
 sleep 0.5
-click_client "$win" 144 268     # 接受成绩
+click_control "$win" MainWindow 按钮接受     # 接受成绩
 
 # Held shortcuts act once. D: a third time, then Ctrl+Z held for 2 s takes
 # back that one alone.
-click_client "$win" 48 268      # 开始准备 (countdown 0)
+click_control "$win" MainWindow 按钮开始      # 开始准备 (countdown 0)
 sleep 1
-click_client "$win" 48 268      # 停止计时
+click_control "$win" MainWindow 按钮开始      # 停止计时
 sleep 0.5
-click_client "$win" 144 268     # 接受成绩
+click_control "$win" MainWindow 按钮接受     # 接受成绩
 hold_keys() {
-  click_client "$win" 144 216   # the time display: the window gets the keys
+  click_control "$win" MainWindow 标签时间   # the time display: the window gets the keys
   xdotool keydown "$1"
   sleep "$2"
   xdotool keyup "$1"
@@ -85,7 +84,7 @@ windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; 
 hold_keys ctrl+l 1.5
 load=$(wait_window "读入成绩")
 [ "$(windows_named "读入成绩")" -eq 1 ] || fail "$(windows_named "读入成绩") load windows"
-click_at "$load" 152 236        # 取消
+click_control "$load" LoadWindow 按钮取消        # 取消
 wait_gone "读入成绩"
 sleep 0.5
 [ "$(windows_named "读入成绩")" -eq 0 ] || fail "the held Ctrl+L opened the load window again"
@@ -97,7 +96,7 @@ save_named keys
 wait_gone "保存成绩"
 sleep 0.5
 [ "$(windows_named "保存成绩")" -eq 0 ] || fail "the held Ctrl+S opened the save window again"
-click_client "$win" 240 292     # 退出程序
+click_control "$win" MainWindow 按钮退出     # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 

@@ -38,6 +38,58 @@ unset XAUTHORITY
 
 MAIN_TITLE="Velquist by kelvaro"
 
+# Where every control lies, printed by velquist-layout from the program's own
+# window tables ("window control x y width height" in client pixels; "-" is
+# the client area). Tests address controls by window and control name.
+LAYOUT_TOOL="${VELQUIST_LAYOUT:-$(dirname "$APP_SRC")/velquist-layout}"
+[ -x "$LAYOUT_TOOL" ] || fail "no layout tool at $LAYOUT_TOOL (build velquist-layout)"
+LAYOUT="$("$LAYOUT_TOOL")" || fail "the layout tool failed"
+
+# control_rect WINDOW CONTROL: "x y width height" in the window's client area.
+control_rect() {
+  local rect
+  rect=$(awk -v w="$1" -v c="$2" '$1 == w && $2 == c { print $3, $4, $5, $6; exit }' <<<"$LAYOUT")
+  [ -n "$rect" ] || fail "no control '$2' in window '$1'"
+  echo "$rect"
+}
+
+# control_point ID WINDOW CONTROL [DX DY]: a point of the control in the
+# coordinates of the X window ID (its menu bar included): the control's
+# centre, or DX, DY from its top left corner. Never call it in $(...) without
+# checking its status: a failure there only ends the subshell.
+control_point() {
+  local id=$1 window=$2 control=$3 rect client x y w h client_h
+  rect=$(control_rect "$window" "$control") || exit 1
+  client=$(control_rect "$window" -) || exit 1
+  read -r x y w h <<<"$rect"
+  read -r _ _ _ client_h <<<"$client"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local menu=$((HEIGHT - client_h))
+  if [ $# -ge 5 ]; then
+    echo $((x + $4)) $((y + $5 + menu))
+  else
+    echo $((x + w / 2)) $((y + h / 2 + menu))
+  fi
+}
+
+# The same point in screen coordinates.
+control_screen_point() {
+  local point
+  point=$(control_point "$@") || exit 1
+  read -r px py <<<"$point"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((X + px)) $((Y + py))
+}
+
+# click_control ID WINDOW CONTROL [DX DY]: clicks the control (see
+# control_point for the point) in the X window ID.
+click_control() {
+  local point
+  point=$(control_point "$@") || exit 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$1" $point click 1
+}
+
 # Starts the program in the background; arguments, if any, are a command
 # that runs it (the program's path is appended to them).
 start_app() {
@@ -80,14 +132,6 @@ wait_exit() {
   fail "program did not end"
 }
 
-# Clicks at client coordinates of the main window (below its menu bar).
-click_client() {
-  local win=$1 x=$2 y=$3
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  local menu=$((HEIGHT - 540))
-  xdotool mousemove --window "$win" "$x" $((y + menu)) click 1
-}
-
 # Answers a message box with Enter (its default button).
 press_enter_in() {
   local win=$1
@@ -97,18 +141,12 @@ press_enter_in() {
   xdotool key Return
 }
 
-# Clicks at window coordinates. Without a window manager windows have no
-# frame, so in a window without a menu bar these are client coordinates.
-click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
 # Sends keys (xdotool key names) to the main window. A click on the time
 # display, which takes no input, gives the window the keyboard first.
 main_keys() {
   local win=$1
   shift
-  click_client "$win" 144 216
+  click_control "$win" MainWindow 标签时间
   xdotool key "$@"
 }
 
@@ -145,10 +183,10 @@ keyboard_attempt() {
 # Opens the statistics window from the main window $1 and copies the report;
 # prints the statistics window's id. Read the report with report_text.
 copy_report() {
-  click_client "$1" 48 292    # 生成报告
+  click_control "$1" MainWindow 按钮生成    # 生成报告
   local stats
   stats=$(wait_window "成绩统计")
-  click_at "$stats" 544 184   # 复制成绩
+  click_control "$stats" StatisticsWindow 按钮复制   # 复制成绩
   echo "$stats"
 }
 
@@ -185,7 +223,7 @@ attempt_told_recovery_failed() {
 # and not while a message is up, so no fixed wait is needed.
 attempt_not_told_again() {
   keyboard_attempt "$1"
-  click_client "$1" 48 292    # 生成报告
+  click_control "$1" MainWindow 按钮生成    # 生成报告
   local stats=""
   for _ in $(seq 1 200); do
     [ -n "$(xdotool search --onlyvisible --name "自动保存失败" 2>/dev/null || true)" ] &&
@@ -204,7 +242,7 @@ attempt_not_told_again() {
 # $save; the caller waits for whichever window should go.
 save_named() {
   save=$(wait_window "保存成绩")
-  click_at "$save" 176 58       # file name
+  click_control "$save" SaveWindow 编辑框保存       # file name
   replace_text "$1"
   xdotool key Return
   press_enter_in "$(wait_window "信息")"

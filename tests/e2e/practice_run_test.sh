@@ -7,17 +7,17 @@ command -v xclip >/dev/null || fail "xclip is missing (scripts/deps installs it)
 # --- First run: an OLL attempt without countdown, accepted and saved.
 start_app
 win=$(wait_window "$MAIN_TITLE")
-click_client "$win" 240 314   # countdown seconds
+click_control "$win" MainWindow 编辑框倒计时   # countdown seconds
 replace_text 0
-click_client "$win" 230 480   # OLL
-click_client "$win" 48 268    # 开始准备: no countdown, the stopwatch runs
+click_control "$win" MainWindow 单选框OLL   # OLL
+click_control "$win" MainWindow 按钮开始    # 开始准备: no countdown, the stopwatch runs
 sleep 1
-click_client "$win" 48 268    # 停止计时
-click_client "$win" 144 268   # 接受成绩
+click_control "$win" MainWindow 按钮开始    # 停止计时
+click_control "$win" MainWindow 按钮接受   # 接受成绩
 main_keys "$win" ctrl+s
 save_named run1
 wait_gone "保存成绩"
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "first run: exit code $EXIT_CODE"
 
@@ -49,12 +49,12 @@ start_app
 win=$(wait_window "$MAIN_TITLE")
 main_keys "$win" ctrl+l
 load=$(wait_window "读入成绩")
-click_at "$load" 40 16        # the only *.txt file
-click_at "$load" 48 236       # 确定
+click_control "$load" LoadWindow 列表框文件 32 8        # the only *.txt file
+click_control "$load" LoadWindow 按钮确定       # 确定
 wait_gone "读入成绩"
-click_client "$win" 48 292    # 生成报告
+click_control "$win" MainWindow 按钮生成    # 生成报告
 stats=$(wait_window "成绩统计")
-click_at "$stats" 544 184     # 复制成绩
+click_control "$stats" StatisticsWindow 按钮复制     # 复制成绩
 
 nn=$(printf '%02d' "$line")
 c=$((ms / 10))
@@ -74,9 +74,9 @@ $report
 expected:
 $expected"
 
-click_at "$stats" 544 224     # 退出统计
+click_control "$stats" StatisticsWindow 按钮退出     # 退出统计
 wait_gone "成绩统计"
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "second run: exit code $EXIT_CODE"
 # Written back from the controls: unchanged only if every option came back.

@@ -16,7 +16,7 @@ win=$(wait_window "$MAIN_TITLE")
 main_keys "$win" ctrl+s
 save_named kept
 wait_gone "保存成绩"
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ -f "$DATA/kept.txt" ] || fail "no kept.txt in $DATA: $(ls -A "$DATA" 2>&1)"

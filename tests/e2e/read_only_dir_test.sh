@@ -29,9 +29,9 @@ for _ in $(seq 1 10); do
     fail "the save window closed as after a successful save"
   sleep 0.1
 done
-click_at "$save" 312 92       # 取消
+click_control "$save" SaveWindow 按钮取消       # 取消
 wait_gone "保存成绩"
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 ls -A "$APP" | cmp -s - "$WORK/before" || fail "the directory changed: $(ls -A "$APP")"

@@ -26,20 +26,20 @@ attempt_told_recovery_failed "$win"
 # Not told again; the statistics window appears only after the accept and
 # not while a message is up.
 stats=$(attempt_not_told_again "$win")
-click_at "$stats" 544 184     # 复制成绩
+click_control "$stats" StatisticsWindow 按钮复制     # 复制成绩
 report=$(report_text)
 [ "$(report_count <<<"$report")" -eq 2 ] || fail "not 2 times in the report:
 $report"
-click_at "$stats" 544 224     # 退出统计
+click_control "$stats" StatisticsWindow 按钮退出     # 退出统计
 wait_gone "成绩统计"
 
 # Yes: the save window; its save fails here, and a cancel keeps the program.
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 ask=$(wait_window "请确认")
 press_enter_in "$ask"         # 是 (the default)
 save_named kept
 wait_gone "信息"
-click_at "$save" 312 92       # 取消
+click_control "$save" SaveWindow 按钮取消       # 取消
 wait_gone "保存成绩"
 for _ in $(seq 1 10); do
   kill -0 "$PID" 2>/dev/null || fail "the program ended although the save failed"
@@ -47,7 +47,7 @@ for _ in $(seq 1 10); do
 done
 
 # No at the next close: the program ends, and the times were not written.
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 ask=$(wait_window "请确认")
 xdotool windowfocus --sync "$ask" 2>/dev/null || true
 xdotool key Escape            # 否

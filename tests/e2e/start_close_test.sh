@@ -5,7 +5,7 @@ start_app
 win=$(wait_window "Velquist by kelvaro")
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -eq 848 ] || fail "client width $WIDTH"
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 echo "ok"

@@ -25,7 +25,7 @@ recovery_line() {   # line n of the recovery copy, without its CR
 }
 
 menu_pick Up                    # the last item: 本页全部不出现
-click_client "$win" 504 40      # OLL 2's picture: back in
+click_control "$win" MainWindow 图片框OLL02      # OLL 2's picture: back in
 sleep 0.3
 if [ -n "${VELQUIST_SCREENSHOTS:-}" ]; then
   mkdir -p "$VELQUIST_SCREENSHOTS"
@@ -57,13 +57,14 @@ done
 
 # One wheel notch down over the tiles moves them by three quarter-rows, so
 # the picture under the pointer is OLL 4's, not OLL 1's.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove $((X + 556)) $((Y + HEIGHT - 540 + 300)) click 5
+wheel_at=$(control_screen_point "$win" MainWindow 选择夹OLL 260 300)
+# shellcheck disable=SC2086
+xdotool mousemove $wheel_at click 5
 sleep 0.3
-click_client "$win" 336 56
+click_control "$win" MainWindow 图片框OLL01 32 48
 sleep 0.3
 
-click_client "$win" 240 292     # 退出程序
+click_control "$win" MainWindow 按钮退出     # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 ini=$(utf8_of "$APP/OP.ini")

@@ -31,8 +31,8 @@ start_app
 win=$(wait_window "$MAIN_TITLE")
 main_keys "$win" ctrl+l
 load=$(wait_window "读入成绩")
-click_at "$load" 40 16        # the only *.txt file
-click_at "$load" 48 236       # 确定
+click_control "$load" LoadWindow 列表框文件 32 8        # the only *.txt file
+click_control "$load" LoadWindow 按钮确定       # 确定
 wait_gone "读入成绩"
 
 # 训练 > 成绩走势图: opens on the first case with times, OLL 27.
@@ -80,7 +80,7 @@ for name, rgb in checks.items():
         print(name, "has only", n, "pixels"); ok = False
 sys.exit(0 if ok else 1)
 PY
-click_at "$trend" 748 460     # 关闭: it lies over the main window
+click_control "$trend" TrendWindow 按钮关闭走势     # 关闭: it lies over the main window
 wait_gone "成绩走势"
 
 # 文件 > 导出为CSV, into a file typed in the dialog without its extension.
@@ -116,7 +116,7 @@ assert got == book, "records differ"
 assert rows[1][:3] == ["OLL", "27", "小鱼"], rows[1]
 PY
 
-click_client "$win" 240 292   # 退出程序, which takes the trend window along
+click_control "$win" MainWindow 按钮退出   # 退出程序, which takes the trend window along
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 echo "ok"

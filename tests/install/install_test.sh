@@ -47,7 +47,7 @@ APP="$PREFIX/bin"
 ls -A "$PREFIX/bin" >"$WORK/before"
 start_app
 win=$(wait_window "$MAIN_TITLE")
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ -f "$XDG_DATA_HOME/velquist/OP.ini" ] || fail "no settings in the data directory"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "training/random_draw.h"
 
 namespace velquist {
 namespace {

@@ -14,6 +14,7 @@
 #include "file_size_limit.h"
 #include "fixture.h"
 #include "results/accept.h"
+#include "results/results.h"
 #include "results/score_book.h"
 #include "results/undo.h"
 #include "storage/history_file.h"

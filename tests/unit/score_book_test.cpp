@@ -6,6 +6,7 @@
 #include <random>
 
 #include "fixture.h"
+#include "results/results.h"
 
 namespace velquist {
 namespace {

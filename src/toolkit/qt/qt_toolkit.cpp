@@ -2,21 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QEventLoop>
-#include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLibraryInfo>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -33,31 +22,6 @@ namespace velquist {
 
 namespace {
 
-// A message too long for the screen (every case file missing lists 80 paths)
-// keeps its whole text, but in a scrolling area, so the box and its button
-// stay on the screen.
-void FitOnScreen(QMessageBox& box) {
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!label || !grid || !screen) return;
-  // Room for the caption, the button row and the frame below the text.
-  const int room = std::max(160, screen->availableGeometry().height() - 240);
-  if (label->sizeHint().height() <= room) return;
-  int row = 0, column = 0, rows = 1, columns = 1;
-  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-  grid->removeWidget(label);
-  auto* area = new QScrollArea(&box);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setWidgetResizable(true);
-  area->setWidget(label);
-  area->setFixedHeight(room);
-  area->setMinimumWidth(label->sizeHint().width() + 8 +
-                        area->verticalScrollBar()->sizeHint().width());
-  grid->addWidget(area, row, column, rows, columns);
-}
-
 // Qt hands the focus of a control being disabled on to the next control,
 // where a key meant for the disabled one would act (a Space for the start
 // button would open the report). Windows leaves it where it was; here it
@@ -71,34 +35,6 @@ void KeepFocusOffNextControl(QWidget* w) {
 }
 
 }  // namespace
-
-struct QtToolkit::Control {
-  WindowId window;
-  ControlDef def;
-  QPointer<QWidget> widget;
-  QTimer* timer = nullptr;
-  QAction* action = nullptr;
-  // What the control's kind answers; used only while `widget` lives.
-  std::unique_ptr<ControlAccess> access;
-  Bytes picture;
-  int period = 0;
-  Colour colour;
-  bool enabled = true;
-};
-
-struct QtToolkit::Window {
-  WindowDef def;
-  WindowHandlers handlers;
-  WindowShell* shell = nullptr;
-  BorderStyle border = BorderStyle::kNone;
-  bool alive = true;
-  // Set from the first close until the window is gone: a second close
-  // (a bouncing exit click) and the controls' events are ignored meanwhile.
-  bool closing = false;
-  bool fixed = false;
-  QEventLoop* modal_loop = nullptr;
-  std::map<std::string, ControlId> by_name;
-};
 
 QtToolkit::QtToolkit() {
   UseInterfaceFont();
@@ -219,7 +155,9 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
   auto win = std::make_unique<Window>();
   win->def = def;
   win->handlers = std::move(handlers);
-  win->shell = new WindowShell(this, id, owner);
+  win->shell = new WindowShell(
+      owner, [this, id] { CloseRequested(id); },
+      [this, id] { ClientResized(id); });
   win->shell->setObjectName(QString::fromStdString(def.name));
   win->shell->setWindowTitle(ToQString(def.title));
   win->shell->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -540,39 +478,7 @@ void QtToolkit::SetBorderStyle(WindowId w, BorderStyle style) {
   if (visible) win.shell->show();
 }
 
-Answer QtToolkit::MessageBox(const Text& text, MessageKind kind,
-                             const Text& title) {
-  QWidget* parent = nullptr;
-  for (auto& w : windows_)
-    if (w->alive && w->shell->isVisible()) parent = w->shell;
-  QMessageBox box(parent);
-  box.setWindowTitle(ToQString(title));
-  QString t = ToQString(text);
-  t.replace("\r\n", "\n");
-  box.setText(t);
-  box.setTextFormat(Qt::PlainText);
-  if (kind == MessageKind::kQuestion) {
-    box.setIcon(QMessageBox::Question);
-    QPushButton* yes =
-        box.addButton(QString::fromUtf8("是"), QMessageBox::YesRole);
-    box.addButton(QString::fromUtf8("否"), QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes ? Answer::kYes : Answer::kNo;
-  }
-  box.setIcon(kind == MessageKind::kError ? QMessageBox::Critical
-                                          : QMessageBox::NoIcon);
-  box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
-  FitOnScreen(box);
-  box.exec();
-  return Answer::kOk;
-}
-
 void QtToolkit::ProcessEvents() { QCoreApplication::processEvents(); }
-
-void QtToolkit::SetClipboardText(const Text& text) {
-  QString t = ToQString(text);
-  QGuiApplication::clipboard()->setText(t);
-}
 
 void QtToolkit::ListAdd(ControlId id, const Text& item) {
   Control* c = At(id);
@@ -594,42 +500,17 @@ void QtToolkit::ListSelect(ControlId id, int index) {
   if (c && c->widget) c->access->ListSelect(index);
 }
 
+void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
+  if (QWidget* w = Widget(c)) w->setToolTip(ToQString(tip));
+}
+
+void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
+  if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
+}
+
 void QtToolkit::SetChart(ControlId id, const ChartData& data) {
   Control* c = At(id);
   if (c && c->widget) c->access->SetChart(data);
-}
-
-std::string QtToolkit::SaveFileName(WindowId owner, const Text& title,
-                                    const std::string& suggested,
-                                    const Text& filter) {
-  // Qt's own dialog speaks English unless its translation is loaded; it is
-  // loaded here, at the first dialog, so that start-up does not pay for it.
-  static bool translated = false;
-  if (!translated) {
-    translated = true;
-    auto* tr = new QTranslator(qApp);
-    if (tr->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(tr);
-    else
-      delete tr;
-  }
-  const QString qfilter = ToQString(filter);
-  QFileDialog dialog(WindowWidget(owner), ToQString(title),
-                     QString::fromUtf8(suggested), qfilter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  // "名称 (*.csv)": a name typed without an extension gets ".csv".
-  const qsizetype star = qfilter.indexOf("*.");
-  if (star >= 0) {
-    QString suffix = qfilter.mid(star + 2);
-    const qsizetype end = suffix.indexOf(QRegularExpression("[ ;)]"));
-    if (end >= 0) suffix.truncate(end);
-    dialog.setDefaultSuffix(suffix);
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::string();
-  return dialog.selectedFiles().first().toUtf8().toStdString();
 }
 
 uint32_t QtToolkit::UptimeMs() const {

@@ -4,18 +4,24 @@
 
 #include <QPointer>
 #include <QString>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "toolkit/qt/controls.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/toolkit.h"
 
+class QAction;
 class QWidget;
 class QTimer;
 class QEventLoop;
 class QMenuBar;
 
 namespace velquist {
+
+class WindowShell;
 
 class QtToolkit : public Toolkit {
  public:
@@ -67,7 +73,6 @@ class QtToolkit : public Toolkit {
   Text ListItem(ControlId c, int index) const override;
   void ListSelect(ControlId c, int index) override;
   void SetChart(ControlId c, const ChartData& data) override;
-  // In tile_picking.cpp.
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
   std::string SaveFileName(WindowId owner, const Text& title,
@@ -96,8 +101,34 @@ class QtToolkit : public Toolkit {
   CharResult Dispatch(ControlId c, EventKind kind, int arg,
                       const InputEvent& in = {});
 
-  struct Control;
-  struct Window;
+  // What the toolkit keeps for each control and each window it built.
+  struct Control {
+    WindowId window;
+    ControlDef def;
+    QPointer<QWidget> widget;
+    QTimer* timer = nullptr;
+    QAction* action = nullptr;
+    // What the control's kind answers; used only while `widget` lives.
+    std::unique_ptr<ControlAccess> access;
+    Bytes picture;
+    int period = 0;
+    Colour colour;
+    bool enabled = true;
+  };
+
+  struct Window {
+    WindowDef def;
+    WindowHandlers handlers;
+    WindowShell* shell = nullptr;
+    BorderStyle border = BorderStyle::kNone;
+    bool alive = true;
+    // Set from the first close until the window is gone: a second close
+    // (a bouncing exit click) and the controls' events are ignored meanwhile.
+    bool closing = false;
+    bool fixed = false;
+    QEventLoop* modal_loop = nullptr;
+    std::map<std::string, ControlId> by_name;
+  };
 
  private:
   WindowId Build(const WindowDef& def, WindowHandlers handlers, QWidget* owner);

@@ -8,9 +8,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "toolkit/qt/qt_text.h"
-#include "toolkit/qt/qt_toolkit.h"
-
 namespace velquist {
 
 namespace {
@@ -101,14 +98,6 @@ void ShowDimmed(QWidget* w, bool dimmed) {
 
 void ForwardWheel(QWidget* area, std::function<QWidget*()> target) {
   area->installEventFilter(new WheelForwarder(area, std::move(target)));
-}
-
-void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
-  if (QWidget* w = Widget(c)) w->setToolTip(ToQString(tip));
-}
-
-void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
-  if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
 }
 
 }  // namespace velquist

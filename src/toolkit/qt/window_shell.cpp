@@ -3,13 +3,15 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <algorithm>
-
-#include "toolkit/qt/qt_toolkit.h"
+#include <utility>
 
 namespace velquist {
 
-WindowShell::WindowShell(QtToolkit* tk, WindowId id, QWidget* owner)
-    : QWidget(owner, Qt::Window), tk_(tk), id_(id) {}
+WindowShell::WindowShell(QWidget* owner, std::function<void()> close_requested,
+                         std::function<void()> resized)
+    : QWidget(owner, Qt::Window),
+      close_requested_(std::move(close_requested)),
+      resized_(std::move(resized)) {}
 
 void WindowShell::Relayout() {
   const int top = menu ? menu->sizeHint().height() : 0;
@@ -21,12 +23,12 @@ void WindowShell::Relayout() {
 
 void WindowShell::closeEvent(QCloseEvent* e) {
   e->ignore();
-  tk_->CloseRequested(id_);
+  close_requested_();
 }
 
 void WindowShell::resizeEvent(QResizeEvent*) {
   Relayout();
-  tk_->ClientResized(id_);
+  resized_();
 }
 
 }  // namespace velquist

@@ -1,20 +1,19 @@
 // The shell of a window: its menu bar on top and the client area below. A
-// close or a resize goes to the toolkit, which runs the window's handlers.
+// close or a resize goes to the toolkit (through the two callbacks it gives),
+// which runs the window's handlers.
 #pragma once
 
 #include <QWidget>
-
-#include "toolkit/toolkit.h"
+#include <functional>
 
 class QMenuBar;
 
 namespace velquist {
 
-class QtToolkit;
-
 class WindowShell : public QWidget {
  public:
-  WindowShell(QtToolkit* tk, WindowId id, QWidget* owner);
+  WindowShell(QWidget* owner, std::function<void()> close_requested,
+              std::function<void()> resized);
   QWidget* client = nullptr;
   QMenuBar* menu = nullptr;
   void Relayout();
@@ -24,8 +23,8 @@ class WindowShell : public QWidget {
   void resizeEvent(QResizeEvent*) override;
 
  private:
-  QtToolkit* tk_;
-  WindowId id_;
+  std::function<void()> close_requested_;
+  std::function<void()> resized_;
 };
 
 }  // namespace velquist

@@ -1,6 +1,4 @@
-#include "program/attempt.h"
-
-#include "program/program.h"
+#include "program/attempt_look.h"
 
 namespace velquist {
 
