@@ -7,6 +7,7 @@
 #include "storage/recovery_file.h"
 #include "storage/save_load_windows.h"
 #include "training/case_picking.h"
+#include "training/case_setup.h"
 #include "training/drill_modes.h"
 #include "training/practice_cycle.h"
 #include "ui/about_window.h"
@@ -99,6 +100,7 @@ WindowHandlers BindMainWindow(Program& p) {
   BindPracticeCycle(p, h);
   BindResults(p, h);
   BindDrillModes(p, h);
+  BindCaseSetup(p, h);
   BindCasePicking(p, h);
   return h;
 }

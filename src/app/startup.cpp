@@ -10,6 +10,7 @@
 #include "storage/recovery_file.h"
 #include "storage/settings.h"
 #include "training/case_picking.h"
+#include "training/case_setup.h"
 #include "ui/main_window_def.h"
 
 namespace velquist {
@@ -32,6 +33,7 @@ void MainWindowCreated(Program& p) {
   }
   LoadSettings(p);
   if (p.tk.Ending()) return;
+  ApplySetupLine(p);
   LoadRecovery(p);
   DecorateTiles(p);
   p.tk.SetFocus(p.c.start);

@@ -49,6 +49,18 @@ const Text& HideHintKey() {
   static const Text kText = Gbk("隐藏公式提示");
   return kText;
 }
+const Text& ShowSetupKey() {
+  static const Text kText = Gbk("显示打乱");
+  return kText;
+}
+const Text& CubeOnlyKey() {
+  static const Text kText = Gbk("只看魔方认Case");
+  return kText;
+}
+const Text& RandomAngleKey() {
+  static const Text kText = Gbk("随机角度");
+  return kText;
+}
 const Text& YesNo(bool yes) {
   static const Text kYes = Gbk("是");
   static const Text kNo = Gbk("否");
@@ -109,6 +121,9 @@ void LoadSettings(Program& p) {
   p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
   p.tk.SetChecked(menu.each_once, yes(EachOnceKey()) && !yes(SlowCasesKey()));
   p.tk.SetChecked(menu.hide_hint, yes(HideHintKey()));
+  p.tk.SetChecked(menu.show_setup, yes(ShowSetupKey()));
+  p.tk.SetChecked(menu.cube_only, yes(CubeOnlyKey()));
+  p.tk.SetChecked(menu.random_angle, yes(RandomAngleKey()));
 
   const TextList oll_pieces =
       SplitText(Read(ini, ExcludedSection(), "OLL", ""));
@@ -153,7 +168,10 @@ void SaveSettings(Program& p) {
   const std::pair<const Text*, ControlId> modes[] = {
       {&SlowCasesKey(), menu.slow_cases},
       {&EachOnceKey(), menu.each_once},
-      {&HideHintKey(), menu.hide_hint}};
+      {&HideHintKey(), menu.hide_hint},
+      {&ShowSetupKey(), menu.show_setup},
+      {&CubeOnlyKey(), menu.cube_only},
+      {&RandomAngleKey(), menu.random_angle}};
   for (const auto& [key, item] : modes) {
     const bool on = p.tk.IsChecked(item);
     if (on || IniFind(old, TrainingSection(), *key))

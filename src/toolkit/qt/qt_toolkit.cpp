@@ -81,6 +81,7 @@ struct QtToolkit::Control {
   // What the control's kind answers; used only while `widget` lives.
   std::unique_ptr<ControlAccess> access;
   Bytes picture;
+  int turn = 0;  // of the picture, in clockwise quarter turns
   int period = 0;
   Colour colour;
   bool enabled = true;
@@ -407,6 +408,18 @@ void QtToolkit::SetPicture(ControlId id, const Bytes& data) {
   if (!c) return;
   c->picture = data;
   if (c->widget) c->access->PictureChanged();
+}
+
+void QtToolkit::SetPictureTurn(ControlId id, int quarter_turns) {
+  Control* c = At(id);
+  if (!c) return;
+  c->turn = ((quarter_turns % 4) + 4) % 4;
+  if (c->widget) c->access->SetPictureTurn(c->turn);
+}
+
+int QtToolkit::GetPictureTurn(ControlId id) const {
+  Control* c = At(id);
+  return c ? c->turn : 0;
 }
 
 int QtToolkit::GetTimerPeriod(ControlId id) const {

@@ -70,6 +70,8 @@ class QtToolkit : public Toolkit {
   // In tile_picking.cpp.
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
+  void SetPictureTurn(ControlId c, int quarter_turns) override;
+  int GetPictureTurn(ControlId c) const override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
                            const Text& filter) override;
