@@ -102,6 +102,7 @@ TEST(SetupTest, SetupOfASolvedLastLayerIsEmptyAndMovesRoundTrip) {
   EXPECT_EQ(Apply(state, InverseMoves(moves)), CubieCube{});
 }
 
+#ifndef _WIN32  // popen and the shell are POSIX
 // The command-line tool prints what the library makes, one setup a line,
 // and refuses what is not a case.
 TEST(ScrambleToolTest, PrintsCountSetupsAndRefusesBadArguments) {
@@ -137,6 +138,7 @@ TEST(ScrambleToolTest, PrintsCountSetupsAndRefusesBadArguments) {
     EXPECT_NE(status, 0) << bad;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace velquist::cube
