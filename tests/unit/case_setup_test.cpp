@@ -11,6 +11,7 @@
 #include "cube/case_table.h"
 #include "cube/cube.h"
 #include "cube/last_layer.h"
+#include "cube/two_phase.h"
 #include "fixture.h"
 #include "ui/main_window_def.h"
 
@@ -101,8 +102,9 @@ TEST_F(CaseSetupTest, SetupShowsAtTheClickAndThePictureAtTheReveal) {
       EXPECT_NE(setup, previous);
       EXPECT_EQ(Picture(), "");
       Tick();  // the reveal second
-      EXPECT_EQ(Picture(), SetName(set) + CaseNumberText(number));
-      EXPECT_EQ(Hint(), "hint " + SetName(set) + " " + std::to_string(number));
+      EXPECT_EQ(Picture(), std::string(SetName(set)) + CaseNumberText(number));
+      EXPECT_EQ(Hint(), std::string("hint ") + SetName(set) + " " +
+                            std::to_string(number));
       EXPECT_EQ(Line(), setup);
       Tick();
       Tick();
@@ -193,6 +195,21 @@ TEST_F(CaseSetupTest, ItemsSurviveARestart) {
     EXPECT_TRUE(tk2.IsChecked(tk2.Find(again.main_window, *item)));
   EXPECT_EQ(tk2.GetClientSize(again.main_window).second,
             kDesignedHeight + kSetupLineHeight);
+}
+
+// Start-up does not grow: a program that opens with setups shown builds the
+// solver's tables only for its first setup.
+TEST_F(CaseSetupTest, StartUpLeavesTheTablesForTheFirstSetup) {
+  if (cube::TwoPhaseTablesReady()) GTEST_SKIP() << "built earlier in this run";
+  testing::WriteFile(dir_.path() / "OP.ini",
+                     Gbk("[训练内容]\r\n显示打乱=是\r\n"));
+  MemoryToolkit tk2;
+  Program again(tk2, dir_.str());
+  LoadMainWindow(again);
+  EXPECT_TRUE(tk2.IsChecked(tk2.Find(again.main_window, n::kMenuShowSetup)));
+  EXPECT_FALSE(cube::TwoPhaseTablesReady());
+  tk2.Click(tk2.Find(again.main_window, n::kStart));
+  EXPECT_TRUE(cube::TwoPhaseTablesReady());
 }
 
 }  // namespace
