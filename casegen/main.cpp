@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "case_table.h"
+#include "model.h"
 #include "output.h"
 #include "verify.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-#include "last_layer.h"
+#include "model.h"
 #include "pictures.h"
 #include "verify.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_table.h"
+#include "model.h"
 
 namespace velquist::casegen {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "last_layer.h"
+#include "model.h"
 
 namespace velquist::casegen {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cube.h"
+#include "model.h"
 #include "raster.h"
 
 namespace velquist::casegen {

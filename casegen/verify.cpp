@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "last_layer.h"
+#include "model.h"
 
 namespace velquist::casegen {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "case_table.h"
+#include "model.h"
 
 namespace velquist::casegen {
 

@@ -1,10 +1,8 @@
-#include "cube.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "case_table.h"
+#include "model.h"
 
 namespace velquist::casegen {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "last_layer.h"
+#include "model.h"
 #include "pictures.h"
 
 namespace velquist::casegen {

@@ -13,6 +13,8 @@
 #include "storage/save_load_windows.h"
 #include "storage/settings.h"
 #include "training/case_picking.h"
+#include "training/case_setup.h"
+#include "training/case_setup.h"
 #include "training/drill_modes.h"
 #include "training/practice_cycle.h"
 #include "ui/about_window.h"
@@ -139,6 +141,7 @@ void MainWindowCreated(Program& p) {
   TellWhereNewFilesGo(p);
   LoadSettings(p);
   if (p.tk.Ending()) return;
+  ApplySetupLine(p);
   LoadRecovery(p);
   DecorateTiles(p);
   StartFollowingSettings(p);
@@ -171,6 +174,7 @@ WindowHandlers BindMainWindow(Program& p) {
   BindPracticeCycle(p, h);
   BindResults(p, h);
   BindDrillModes(p, h);
+  BindCaseSetup(p, h);
   BindCasePicking(p, h);
   FollowSettingsAfterHandlers(p, h);
   return h;

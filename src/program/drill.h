@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "core/case_ref.h"
@@ -20,6 +22,26 @@ struct DrillMenu {
   ControlId hide_hint = kNoControl;
   ControlId include_page = kNoControl;
   ControlId exclude_page = kNoControl;
+  ControlId show_setup = kNoControl;
+  ControlId cube_only = kNoControl;
+  ControlId random_angle = kNoControl;
+};
+
+// Setting the case up on a real cube: the setup of the running attempt and
+// the angle at which its picture is shown.
+struct CubeSetup {
+  // The line under the window's designed area that shows the setup.
+  ControlId line = kNoControl;
+  // Whether this attempt's case was drawn when it started, for its setup;
+  // the picture then only waits for the reveal second.
+  bool drawn_at_start = false;
+  // Quarter turns (clockwise, as a U turn) of the shown picture.
+  int turn = 0;
+  // The last setup shown: the same case twice in a row gets another one.
+  std::string last_setup;
+  // Apart from the case draw's generator, whose sequence stays as it is.
+  bool seeded = false;
+  std::mt19937_64 random;
 };
 
 // One accepted time of this run, as it was appended to its record.
@@ -40,6 +62,7 @@ struct Drill {
   // Cases left in the round after the last round draw; -1 when the last
   // draw was not a round draw.
   int round_left = -1;
+  CubeSetup setup;
 };
 
 }  // namespace velquist

@@ -62,6 +62,18 @@ const Text& UnfiledKey() {
   static const Text kText = Gbk("未保存的成绩数");
   return kText;
 }
+const Text& ShowSetupKey() {
+  static const Text kText = Gbk("显示打乱");
+  return kText;
+}
+const Text& CubeOnlyKey() {
+  static const Text kText = Gbk("只看魔方认Case");
+  return kText;
+}
+const Text& RandomAngleKey() {
+  static const Text kText = Gbk("随机角度");
+  return kText;
+}
 const Text& YesNo(bool yes) {
   static const Text kYes = Gbk("是");
   static const Text kNo = Gbk("否");
@@ -135,6 +147,9 @@ void LoadSettings(Program& p) {
   p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
   p.tk.SetChecked(menu.each_once, yes(EachOnceKey()) && !yes(SlowCasesKey()));
   p.tk.SetChecked(menu.hide_hint, yes(HideHintKey()));
+  p.tk.SetChecked(menu.show_setup, yes(ShowSetupKey()));
+  p.tk.SetChecked(menu.cube_only, yes(CubeOnlyKey()));
+  p.tk.SetChecked(menu.random_angle, yes(RandomAngleKey()));
 
   const TextList oll_pieces =
       SplitText(Read(ini, ExcludedSection(), "OLL", ""));
@@ -194,7 +209,10 @@ std::vector<Value> CurrentValues(Program& p, bool yield, bool exact) {
   const std::pair<const Text*, ControlId> modes[] = {
       {&SlowCasesKey(), menu.slow_cases},
       {&EachOnceKey(), menu.each_once},
-      {&HideHintKey(), menu.hide_hint}};
+      {&HideHintKey(), menu.hide_hint},
+      {&ShowSetupKey(), menu.show_setup},
+      {&CubeOnlyKey(), menu.cube_only},
+      {&RandomAngleKey(), menu.random_angle}};
   for (const auto& [key, item] : modes) {
     const bool on = p.tk.IsChecked(item);
     if (on || p.settings.InFile(*key))

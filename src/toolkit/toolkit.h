@@ -193,6 +193,11 @@ class Toolkit {
   virtual void SetToolTip(ControlId c, const Text& tip) = 0;
   // Picture boxes: drawn faded, for a case left out of the draw.
   virtual void SetDimmed(ControlId c, bool dimmed) = 0;
+  // Picture boxes: the picture drawn turned clockwise by quarter turns
+  // (taken modulo 4, so -1 is 3), kept until set again, also across new
+  // pictures; 0 at creation.
+  virtual void SetPictureTurn(ControlId c, int quarter_turns) = 0;
+  virtual int GetPictureTurn(ControlId c) const = 0;
 
   // Replaces what a chart control shows.
   virtual void SetChart(ControlId c, const ChartData& data) = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "program/program_actions.h"
+#include "training/case_view.h"
 #include "training/drill_modes.h"
 #include "training/random_draw.h"
 
@@ -61,7 +62,7 @@ int PllFrequencyTable(const RangeDraw& draw) {
   return 21;
 }
 
-void DrawCase(Program& p) {
+bool PickCase(Program& p) {
   Reseed(p);
   const std::vector<int> oll = IncludedCases(p, CaseSet::kOll);
   const std::vector<int> pll = IncludedCases(p, CaseSet::kPll);
@@ -85,14 +86,17 @@ void DrawCase(Program& p) {
                Gbk("训练项目中的OLL和PLL都没有被选中，程序认为出现了BUG，"
                    "在您点击确定之后将会关闭！"),
                Gbk("严重错误！"));
-    return;
+    return false;
   }
 
   p.attempt.current_case = {set, number};
   p.attempt.drew_case = true;
-  p.tk.SetPicture(p.c.case_picture,
-                  p.tk.GetPicture(p.tiles[set].pictures[number]));
-  p.tk.SetText(p.c.hint_edit, p.Hint(set, number));
+  return true;
+}
+
+void DrawCase(Program& p) {
+  if (!PickCase(p)) return;
+  ShowCase(p);
   AfterDraw(p);
 }
 

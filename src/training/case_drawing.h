@@ -18,6 +18,10 @@ using RangeDraw = std::function<int32_t(int32_t a, int32_t b)>;
 int OllFrequencyTable(const RangeDraw& draw);
 int PllFrequencyTable(const RangeDraw& draw);
 
+// Picks the case of the running attempt and makes it the current case;
+// false when nothing was drawn (the program is ending).
+bool PickCase(Program& p);
+
 // Picks the case of the running attempt, shows its picture and hint, and
 // makes it the current case.
 void DrawCase(Program& p);

@@ -2,6 +2,7 @@
 
 #include "training/case_round.h"
 #include "training/random_draw.h"
+#include "training/case_view.h"
 #include "training/slow_case_draw.h"
 #include "ui/control_names.h"
 
@@ -33,9 +34,8 @@ void HideHintClick(Program& p) {
   if (!AttemptRunning(p)) return;
   if (HidingHints(p)) {
     p.tk.SetText(p.c.hint_edit, "");
-  } else if (p.attempt.drew_case) {
-    p.tk.SetText(p.c.hint_edit, p.Hint(p.attempt.current_case.set,
-                                       p.attempt.current_case.number));
+  } else if (p.attempt.drew_case && !CubeOnlyOn(p)) {
+    p.tk.SetText(p.c.hint_edit, ShownHint(p));
   }
 }
 
@@ -52,6 +52,10 @@ void ResolveDrillMenu(Program& p) {
   m.hide_hint = find(n::kMenuHideHint);
   m.include_page = find(n::kMenuIncludePage);
   m.exclude_page = find(n::kMenuExcludePage);
+  m.show_setup = find(n::kMenuShowSetup);
+  m.cube_only = find(n::kMenuCubeOnly);
+  m.random_angle = find(n::kMenuRandomAngle);
+  p.drill.setup.line = find(n::kSetupLine);
 }
 
 bool SlowCasesOn(const Program& p) {
@@ -90,8 +94,7 @@ void HintAtAttemptStart(Program& p) {
 
 void HintAtStop(Program& p) {
   if (HidingHints(p) && p.attempt.drew_case)
-    p.tk.SetText(p.c.hint_edit, p.Hint(p.attempt.current_case.set,
-                                       p.attempt.current_case.number));
+    p.tk.SetText(p.c.hint_edit, ShownHint(p));
 }
 
 void BindDrillModes(Program& p, WindowHandlers& h) {

@@ -2,7 +2,8 @@
 
 #include "program/attempt_look.h"
 #include "toolkit/input_time.h"
-#include "training/case_drawing.h"
+#include "training/case_setup.h"
+#include "training/case_view.h"
 #include "training/drill_modes.h"
 #include "ui/control_names.h"
 
@@ -41,6 +42,7 @@ void StopStopwatch(Program& p, uint32_t at) {
   // it to an earlier case would corrupt that case's record.
   ShowAttemptState(p, AttemptState::kResultPending);
   HintAtStop(p);
+  ShowCaseAtStop(p);
 }
 
 // The stop is the moment of the press, taken from the input event itself
@@ -64,8 +66,9 @@ void StartAttempt(Program& p) {
     p.tk.SetText(p.c.result_label, "");
     // Shown as typed: "03" stays "03".
     p.tk.SetText(p.c.time_label, countdown_text);
+    if (!SetUpCaseAtStart(p)) return;
     if (RevealNow(p)) {
-      DrawCase(p);
+      DrawOrReveal(p);
       if (p.tk.Ending()) return;
     }
     p.attempt.remaining_seconds = n - 1;
@@ -74,11 +77,12 @@ void StartAttempt(Program& p) {
   }
   ShowAttemptState(p, AttemptState::kTiming);
   p.tk.SetText(p.c.result_label, "");
-  if (RevealNow(p)) {
+  if (RevealNow(p) || ShowingSetups(p)) {
     // The draw lets events run; a second click landing there would stop a
     // stopwatch that has not started yet.
     p.tk.SetEnabled(p.c.start, false);
-    DrawCase(p);
+    if (!SetUpCaseAtStart(p)) return;
+    if (RevealNow(p)) DrawOrReveal(p);
     if (p.tk.Ending()) return;
     p.tk.SetEnabled(p.c.start, true);
     p.tk.SetFocus(p.c.start);  // disabling the button may have moved it
@@ -127,7 +131,7 @@ void StartButtonClick(Program& p) {
 void CountdownTick(Program& p) {
   // Byte for byte: a reveal text of "03" or " 2" never matches.
   if (IntToText(p.attempt.remaining_seconds) == p.tk.GetText(p.c.reveal_edit)) {
-    DrawCase(p);
+    DrawOrReveal(p);
     if (p.tk.Ending()) return;
   }
   if (p.attempt.remaining_seconds != 0) {

@@ -23,6 +23,8 @@ inline const std::string kRealFrequency = "选择框模拟";
 inline const std::string kResultLabel = "标签结果";
 inline const std::string kHintCaption = "标签公式提示";
 inline const std::string kHintEdit = "编辑框公式";
+// Below the designed area: the window grows to show it (显示打乱).
+inline const std::string kSetupLine = "标签打乱";
 inline const std::string kLinkShop = "超级链接框淘宝";
 inline const std::string kLinkGuide = "超级链接框淘宝导购";
 inline const std::string kLinkForum = "超级链接框淘宝2";
@@ -62,6 +64,10 @@ inline const std::string kMenuExcludePage = "菜单本页全部不出现";
 inline const std::string kMenuTrainingLine1 = "菜单训练分隔线1";
 inline const std::string kMenuTrainingLine2 = "菜单训练分隔线2";
 inline const std::string kMenuTrainingLine3 = "菜单训练分隔线3";
+inline const std::string kMenuTrainingLine4 = "菜单训练分隔线4";
+inline const std::string kMenuShowSetup = "菜单显示打乱";
+inline const std::string kMenuCubeOnly = "菜单只看魔方认Case";
+inline const std::string kMenuRandomAngle = "菜单随机角度";
 
 // TrendWindow.
 inline const std::string kTrendCaseLabel = "标签走势Case";

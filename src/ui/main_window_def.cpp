@@ -1,5 +1,7 @@
 #include "ui/main_window_def.h"
 
+#include <utility>
+
 #include "core/case_ref.h"
 #include "ui/config.h"
 #include "ui/control_names.h"
@@ -58,6 +60,15 @@ void AddTrainingItems(WindowDef& w) {
   item(n::kMenuUndo, "撤销上次成绩(&Z)");
   c.back().target = "Ctrl+Z";
   c.back().enabled = false;  // nothing accepted yet
+  // Setting the case up on a real cube.
+  line(n::kMenuTrainingLine4);
+  for (const auto& [name, caption] :
+       {std::pair{&n::kMenuShowSetup, "显示打乱"},
+        std::pair{&n::kMenuCubeOnly, "只看魔方认Case"},
+        std::pair{&n::kMenuRandomAngle, "随机角度"}}) {
+    item(*name, caption);
+    c.back().checkable = true;
+  }
   line(n::kMenuTrainingLine2);
   item(n::kMenuSlowCases, "多练慢的Case");
   c.back().checkable = true;
@@ -155,6 +166,15 @@ void AddOptions(WindowDef& w) {
   c.back().multi_line = true;
   c.back().word_wrap = true;
   c.back().sunken = true;
+
+  // One line across the whole window, under its designed area: read from
+  // where the cube is held, so the user can turn the setup in while the
+  // countdown runs. The window grows to show it only while 显示打乱 is on.
+  ControlDef setup = MakeControl(n::kSetupLine, K::kLabel, "", 0,
+                                 kDesignedHeight, 848, kSetupLineHeight);
+  setup.font = {"", 30, 700, false};
+  setup.align = HAlign::kCenter;
+  c.push_back(setup);
 }
 
 // The three links and the set chooser beside them.
@@ -229,7 +249,7 @@ WindowDef MainWindowDef() {
   w.name = "MainWindow";
   w.title = Gbk("Velquist by kelvaro - ") + Gbk(config::kMakerSite);
   w.client_width = 848;
-  w.client_height = 540;
+  w.client_height = kDesignedHeight;
   w.minimise_box = true;
   AddMenus(w);
   AddAttemptControls(w);

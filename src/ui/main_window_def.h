@@ -16,6 +16,11 @@ constexpr int kTileHeight = 72;
 constexpr int kTileAreaMargin = 8;
 constexpr int kTilePictureSize = 64;
 
+// The client height the window is designed for, and the setup line that
+// the window grows by while setups are shown.
+inline constexpr int kDesignedHeight = 540;
+inline constexpr int kSetupLineHeight = 48;
+
 // Where the tile of case n (from 1) lies in its set's tile area.
 Rect TileRect(int n);
 

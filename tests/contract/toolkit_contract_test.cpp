@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -38,6 +40,7 @@ WindowDef ContractWindow() {
   c.push_back(MakeControl("edit", K::kEdit, "", 240, 0, 120, 24));
   c.push_back(MakeControl("list", K::kListBox, "", 240, 32, 120, 100));
   c.push_back(MakeControl("button", K::kButton, "", 240, 140, 80, 24, "OK"));
+  c.push_back(MakeControl("picture", K::kPicture, "", 240, 170, 20, 20));
   return w;
 }
 
@@ -188,6 +191,55 @@ TYPED_TEST(ToolkitContractTest, FocusGoesWhereItIsSetAndToAClickedButton) {
   EXPECT_EQ(tk.Focus(), button);
   tk.SetFocus(edit);
   EXPECT_EQ(tk.Focus(), edit);
+}
+
+// A turn is a number of clockwise quarter turns taken modulo 4, and it
+// stays with the box when the picture changes.
+TYPED_TEST(ToolkitContractTest, PictureTurnIsKeptModuloFour) {
+  this->Open();
+  auto& tk = this->d_.tk;
+  const ControlId picture = this->C("picture");
+  EXPECT_EQ(tk.GetPictureTurn(picture), 0);
+  for (auto [asked, kept] : std::vector<std::pair<int, int>>{
+           {1, 1}, {3, 3}, {4, 0}, {6, 2}, {-1, 3}}) {
+    tk.SetPictureTurn(picture, asked);
+    EXPECT_EQ(tk.GetPictureTurn(picture), kept) << "asked for " << asked;
+  }
+  tk.SetPicture(picture, "other bytes");
+  EXPECT_EQ(tk.GetPictureTurn(picture), 3);
+}
+
+// The Qt box draws the turned picture: a quarter turn clockwise brings the
+// left half of the picture to the top.
+TEST(QtPictureTurnTest, AQuarterTurnBringsTheLeftHalfToTheTop) {
+  QImage image(20, 20, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 10; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+
+  QtToolkit tk;
+  const WindowId w = tk.OpenMainWindow(ContractWindow(), {});
+  const ControlId picture = tk.Find(w, "picture");
+  tk.SetPicture(picture, Bytes(bmp.constData(), bmp.size()));
+  auto pixel = [&](int x, int y) {
+    return QColor(tk.Widget(picture)->grab().toImage().pixel(x, y));
+  };
+  auto top_and_bottom = [&] {
+    return std::make_pair(pixel(10, 2), pixel(10, 17));
+  };
+  EXPECT_EQ(std::make_pair(pixel(2, 10), pixel(17, 10)),
+            std::make_pair(QColor(Qt::red), QColor(Qt::blue)));  // unturned
+  tk.SetPictureTurn(picture, 1);
+  EXPECT_EQ(top_and_bottom(),
+            std::make_pair(QColor(Qt::red), QColor(Qt::blue)));
+  tk.SetPictureTurn(picture, 3);
+  EXPECT_EQ(top_and_bottom(),
+            std::make_pair(QColor(Qt::blue), QColor(Qt::red)));
+  tk.CloseWindow(w);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
 for f in OLL/01.bmp OLL/57.bmp OLL/OLL.txt PLL/01.gif PLL/21.gif PLL/PLL.txt; do
   [ -f "$PREFIX/share/velquist/cases/$f" ] || fail "no share/velquist/cases/$f"
 done
-[ "$(ls "$PREFIX/bin")" = "velquist" ] || fail "bin holds more: $(ls "$PREFIX/bin")"
+[ "$(ls "$PREFIX/bin" | tr '\n' ' ')" = "velquist velquist-scramble " ] ||
+  fail "bin holds other files: $(ls "$PREFIX/bin")"
+[ "$("$PREFIX/bin/velquist-scramble" PLL 1 3 | grep -c "^[URFDLB]")" -eq 3 ] ||
+  fail "the installed velquist-scramble printed no 3 setups"
 
 desktop="$PREFIX/share/applications/velquist.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"

@@ -8,7 +8,7 @@ src="$1"
 rank() {
   case "$1" in
     core) echo 0 ;;
-    toolkit) echo 1 ;;
+    toolkit | cube) echo 1 ;;  # the cube model needs no window
     program) echo 2 ;;
     ui) echo 3 ;;
     training | results) echo 4 ;;

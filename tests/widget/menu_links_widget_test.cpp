@@ -70,13 +70,14 @@ TEST_F(QtMenuTest, MenuBarShowsItemsWithShortcuts) {
     training << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(training.join(QLatin1Char('|')),
             QString::fromUtf8("成绩走势图(&G)...|-|撤销上次成绩(&Z)|-|"
+                              "显示打乱|只看魔方认Case|随机角度|-|"
                               "多练慢的Case|每个Case各练一遍|隐藏公式提示|-|"
                               "本页全部出现|本页全部不出现"));
   const auto t = menus[1]->menu()->actions();
   EXPECT_EQ(t[2]->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_FALSE(t[2]->isEnabled());
-  for (int i : {4, 5, 6}) EXPECT_TRUE(t[i]->isCheckable()) << i;
-  for (int i : {0, 2, 8, 9}) EXPECT_FALSE(t[i]->isCheckable()) << i;
+  for (int i : {4, 5, 6, 8, 9, 10}) EXPECT_TRUE(t[i]->isCheckable()) << i;
+  for (int i : {0, 2, 12, 13}) EXPECT_FALSE(t[i]->isCheckable()) << i;
   EXPECT_EQ(menus[2]->menu()->actions().size(), 1);
 }
 

@@ -72,6 +72,10 @@ class MemoryToolkit : public Toolkit {
     At(c).tooltip = tip;
   }
   void SetDimmed(ControlId c, bool on) override { At(c).dimmed = on; }
+  void SetPictureTurn(ControlId c, int quarter_turns) override {
+    At(c).turn = ((quarter_turns % 4) + 4) % 4;
+  }
+  int GetPictureTurn(ControlId c) const override { return At(c).turn; }
   void SetChart(ControlId c, const ChartData& data) override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
@@ -162,6 +166,7 @@ class MemoryToolkit : public Toolkit {
     int chart_updates = 0;
     Text tooltip;
     bool dimmed = false;
+    int turn = 0;
   };
   struct Window {
     WindowDef def;

@@ -28,6 +28,9 @@ class PictureAccess : public ControlAccess {
   explicit PictureAccess(PictureBox* box) : box_(box) {}
   void PictureChanged() override { box_->Changed(); }
   bool ShowsPicture() override { return box_->ShowsPicture(); }
+  void SetPictureTurn(int quarter_turns) override {
+    box_->SetTurn(quarter_turns);
+  }
 
  private:
   PictureBox* box_;

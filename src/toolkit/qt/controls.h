@@ -33,6 +33,7 @@ class ControlAccess {
   virtual void SetPage(int) {}
   virtual void PictureChanged() {}
   virtual bool ShowsPicture() { return false; }
+  virtual void SetPictureTurn(int) {}
   virtual int GetScrollPos() const { return 0; }
   virtual void SetScrollPos(int) {}
   virtual void ListAdd(const QString&) {}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 namespace velquist {
 
@@ -12,6 +13,12 @@ void PictureBox::Changed() {
   decoded_ = false;
   scaled_ = QPixmap();
   update();
+}
+
+void PictureBox::SetTurn(int quarter_turns) {
+  if (quarter_turns == turn_) return;
+  turn_ = quarter_turns;
+  Changed();
 }
 
 bool PictureBox::ShowsPicture() {
@@ -37,6 +44,8 @@ void PictureBox::Decode() {
       !image.loadFromData(reinterpret_cast<const uchar*>(bytes_->data()),
                           static_cast<int>(bytes_->size())))
     return;
+  // Turned before it is stretched, so a box that is not square still fills.
+  if (turn_ != 0) image = image.transformed(QTransform().rotate(90.0 * turn_));
   if (image.size() != size())
     image =
         image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -16,6 +16,8 @@ class PictureBox : public QWidget {
   PictureBox(QWidget* parent, const Bytes* bytes);
   // The bytes changed: decode them again at the next paint.
   void Changed();
+  // Draws the picture turned clockwise by quarter turns (0 to 3).
+  void SetTurn(int quarter_turns);
   // Whether the bytes decode to a picture (not blank).
   bool ShowsPicture();
 
@@ -28,6 +30,7 @@ class PictureBox : public QWidget {
 
   const Bytes* bytes_;
   bool decoded_ = false;
+  int turn_ = 0;
   QPixmap scaled_;
 };
 

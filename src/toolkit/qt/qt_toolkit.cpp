@@ -362,6 +362,18 @@ void QtToolkit::SetPicture(ControlId id, const Bytes& data) {
   if (c->widget) c->access->PictureChanged();
 }
 
+void QtToolkit::SetPictureTurn(ControlId id, int quarter_turns) {
+  Control* c = At(id);
+  if (!c) return;
+  c->turn = ((quarter_turns % 4) + 4) % 4;
+  if (c->widget) c->access->SetPictureTurn(c->turn);
+}
+
+int QtToolkit::GetPictureTurn(ControlId id) const {
+  Control* c = At(id);
+  return c ? c->turn : 0;
+}
+
 int QtToolkit::GetTimerPeriod(ControlId id) const {
   Control* c = At(id);
   return c ? c->period : 0;

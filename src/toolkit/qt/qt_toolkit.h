@@ -75,6 +75,8 @@ class QtToolkit : public Toolkit {
   void SetChart(ControlId c, const ChartData& data) override;
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
+  void SetPictureTurn(ControlId c, int quarter_turns) override;
+  int GetPictureTurn(ControlId c) const override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
                            const Text& filter) override;
@@ -111,6 +113,7 @@ class QtToolkit : public Toolkit {
     // What the control's kind answers; used only while `widget` lives.
     std::unique_ptr<ControlAccess> access;
     Bytes picture;
+    int turn = 0;  // of the picture, in clockwise quarter turns
     int period = 0;
     Colour colour;
     bool enabled = true;

@@ -1,9 +1,9 @@
-#include "cube.h"
+#include "cube/cube.h"
 
 #include <cstdlib>
 #include <utility>
 
-namespace velquist::casegen {
+namespace velquist::cube {
 namespace {
 
 struct Sticker {
@@ -233,4 +233,4 @@ Cube Cube::WithStandardCenters() const {
   return result;
 }
 
-}  // namespace velquist::casegen
+}  // namespace velquist::cube

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "cube.h"
+#include "cube/cube.h"
 
-namespace velquist::casegen {
+namespace velquist::cube {
 
 // Top-layer piece positions, each list in the order a U turn carries them.
 inline constexpr std::array<Vec, 4> kTopCorners = {
@@ -66,4 +66,4 @@ struct PieceMove {
 };
 std::vector<PieceMove> PieceMovesOf(const Cube& cube);
 
-}  // namespace velquist::casegen
+}  // namespace velquist::cube

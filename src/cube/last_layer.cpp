@@ -1,9 +1,9 @@
-#include "last_layer.h"
+#include "cube/last_layer.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace velquist::casegen {
+namespace velquist::cube {
 namespace {
 
 int Cross(Vec a, Vec b, Vec c) {  // a . (b x c)
@@ -198,4 +198,4 @@ std::vector<PieceMove> PieceMovesOf(const Cube& cube) {
   return moves;
 }
 
-}  // namespace velquist::casegen
+}  // namespace velquist::cube

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velquist::casegen {
+namespace velquist::cube {
 
 struct Vec {
   int x = 0;
@@ -93,4 +93,4 @@ class Cube {
   std::array<Color, kStickers> colors_;
 };
 
-}  // namespace velquist::casegen
+}  // namespace velquist::cube

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace velquist::casegen {
+namespace velquist::cube {
 
 enum class CaseSet { kOll, kPll };
 
@@ -24,4 +24,4 @@ inline constexpr int kPllCount = 21;
 
 const CaseTable& BuiltInCaseTable();
 
-}  // namespace velquist::casegen
+}  // namespace velquist::cube

@@ -1,6 +1,6 @@
-#include "case_table.h"
+#include "cube/case_table.h"
 
-namespace velquist::casegen {
+namespace velquist::cube {
 namespace {
 
 constexpr CaseEntry kOll[] = {
@@ -94,4 +94,4 @@ const CaseTable& BuiltInCaseTable() {
   return table;
 }
 
-}  // namespace velquist::casegen
+}  // namespace velquist::cube

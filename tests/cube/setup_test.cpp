@@ -1,0 +1,144 @@
+// Every setup is checked on the sticker model the case pictures are drawn
+// from, not on the solver's own piece model: a fault in either shows.
+#include "cube/setup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cube/cube.h"
+#include "cube/last_layer.h"
+#include "cube/two_phase.h"
+
+namespace velquist::cube {
+namespace {
+
+int Count(CaseSet set) { return set == CaseSet::kOll ? kOllCount : kPllCount; }
+
+Cube PictureOf(CaseSet set, int n) {
+  const CaseTable& t = BuiltInCaseTable();
+  const auto& cases = set == CaseSet::kOll ? t.oll : t.pll;
+  return CaseOf(ParseAlgorithm(cases[n - 1].algorithm).moves);
+}
+
+// What a setup leaves on a solved cube held as the pictures are: the case
+// with the first two layers intact, up to U turns.
+::testing::AssertionResult SetsUp(CaseSet set, int n,
+                                  const std::string& setup) {
+  const ParsedAlgorithm moves = ParseAlgorithm(setup);
+  if (!moves.ok()) return ::testing::AssertionFailure() << moves.error;
+  for (const char c : setup) {
+    if (std::string("URFDLB2' ").find(c) == std::string::npos)
+      return ::testing::AssertionFailure() << "not an outer turn: " << setup;
+  }
+  Cube cube;
+  cube.Apply(moves.moves);
+  if (cube.WithStandardCenters() != cube)
+    return ::testing::AssertionFailure() << "centres moved: " << setup;
+  if (!FirstTwoLayersSolved(cube))
+    return ::testing::AssertionFailure() << "F2L broken: " << setup;
+  const Cube want = PictureOf(set, n);
+  const bool same =
+      set == CaseSet::kOll
+          ? OrientationClass(OrientationOf(cube)) ==
+                OrientationClass(OrientationOf(want))
+          : OrientationClass(OrientationOf(cube)) == SolvedOrientationClass() &&
+                PermutationClass(PermutationOf(cube)) ==
+                    PermutationClass(PermutationOf(want));
+  if (!same)
+    return ::testing::AssertionFailure()
+           << (set == CaseSet::kOll ? "OLL " : "PLL ") << n << " not set up by "
+           << setup;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(SetupTest, EveryCaseOfBothSetsAtManySeeds) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    for (int n = 1; n <= Count(set); ++n) {
+      for (uint64_t seed : {1u, 2u, 77u, 2024u, 99991u}) {
+        SetupRandom random(seed * 100 + static_cast<uint64_t>(n));
+        std::string previous;
+        for (int k = 0; k < 4; ++k) {
+          const std::string setup = RandomSetup(set, n, random, previous);
+          EXPECT_TRUE(SetsUp(set, n, setup));
+          EXPECT_NE(setup, previous) << "the same setup twice in a row";
+          EXPECT_LE(ParseAlgorithm(setup).moves.size(), 20u) << setup;
+          previous = setup;
+        }
+      }
+    }
+  }
+}
+
+// The random instance covers the case: for OLL every order of the pieces
+// can come (not only the one of the case's algorithm), for both sets every
+// angle.
+TEST(SetupTest, InstancesVaryPiecesAndAngles) {
+  SetupRandom random(5);
+  std::set<std::string> oll_orders;
+  std::set<std::string> pll_states;
+  for (int i = 0; i < 2000; ++i) {
+    const CubieCube o = RandomInstance(CaseSet::kOll, 27, random);
+    oll_orders.insert(std::string(o.cp.begin(), o.cp.begin() + 4));
+    const CubieCube p = RandomInstance(CaseSet::kPll, 16, random);  // T
+    std::string key(p.cp.begin(), p.cp.begin() + 4);
+    key.insert(key.end(), p.ep.begin(), p.ep.begin() + 4);
+    pll_states.insert(key);
+  }
+  EXPECT_EQ(oll_orders.size(), 24u);
+  EXPECT_EQ(pll_states.size(), 16u);  // 4 angles before times 4 after
+}
+
+TEST(SetupTest, SetupOfASolvedLastLayerIsEmptyAndMovesRoundTrip) {
+  EXPECT_TRUE(SolveTwoPhase(CubieCube{}).empty());
+  const std::vector<int> moves = {3, 0, 5, 2, 17, 10, 7};  // R U R' U' B' D2 F2
+  const CubieCube state = Apply(CubieCube{}, moves);
+  EXPECT_EQ(Apply(state, SolveTwoPhase(state)), CubieCube{});
+  EXPECT_EQ(MovesText(moves), "R U R' U' B' D2 F2");
+  EXPECT_EQ(Apply(state, InverseMoves(moves)), CubieCube{});
+}
+
+#ifndef _WIN32  // popen and the shell are POSIX
+// The command-line tool prints what the library makes, one setup a line,
+// and refuses what is not a case.
+TEST(ScrambleToolTest, PrintsCountSetupsAndRefusesBadArguments) {
+  const std::string tool = std::string(VELQUIST_APP_DIR) + "/velquist-scramble";
+  auto run = [&](const std::string& args, int* status) {
+    std::string out;
+    FILE* f = popen((tool + " " + args + " 2>/dev/null").c_str(), "r");
+    char buf[256];
+    while (fgets(buf, sizeof buf, f) != nullptr) out += buf;
+    *status = pclose(f);
+    return out;
+  };
+  int status = 0;
+  for (const auto& [set, n] :
+       {std::pair{CaseSet::kOll, 1}, std::pair{CaseSet::kOll, 57},
+        std::pair{CaseSet::kPll, 21}}) {
+    const std::string name = set == CaseSet::kOll ? "OLL" : "PLL";
+    const std::string out =
+        run(name + " " + std::to_string(n) + " 5 --seed 9", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> lines;
+    for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos;
+         at = nl + 1)
+      lines.push_back(out.substr(at, nl - at));
+    ASSERT_EQ(lines.size(), 5u) << out;
+    for (const std::string& line : lines) EXPECT_TRUE(SetsUp(set, n, line));
+    EXPECT_EQ(run(name + " " + std::to_string(n) + " 5 --seed 9", &status), out)
+        << "a seed gives the same setups";
+  }
+  for (const char* bad : {"OLL 58", "PLL 0", "oll 3", "OLL", "PLL 3 x",
+                          "OLL 3 2 --seed", "OLL 3 2 --seed -1"}) {
+    EXPECT_EQ(run(bad, &status), "") << bad;
+    EXPECT_NE(status, 0) << bad;
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace velquist::cube

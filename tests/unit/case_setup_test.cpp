@@ -1,0 +1,216 @@
+// Setting the drawn case up on a real cube: the setup line, the case kept
+// back until the stop, and the picture at a random angle.
+#include "training/case_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "cube/case_table.h"
+#include "cube/cube.h"
+#include "cube/last_layer.h"
+#include "cube/two_phase.h"
+#include "fixture.h"
+#include "ui/main_window_def.h"
+
+namespace velquist {
+namespace {
+
+using testing::ProgramTest;
+namespace n = names;
+
+// The orientation class (OLL) or permutation class (PLL) the cube shows.
+cube::ClassKey ClassOf(CaseSet set, const cube::Cube& c) {
+  return set == CaseSet::kOll ? cube::OrientationClass(cube::OrientationOf(c))
+                              : cube::PermutationClass(cube::PermutationOf(c));
+}
+
+// Whether the setup takes a solved cube to case (set, n) with F2L intact.
+bool SetsUp(const Text& setup, CaseSet set, int n) {
+  const cube::ParsedAlgorithm moves = cube::ParseAlgorithm(setup);
+  if (!moves.ok() || moves.moves.empty()) return false;
+  cube::Cube c;
+  c.Apply(moves.moves);
+  const cube::CaseTable& t = cube::BuiltInCaseTable();
+  const auto& cases = set == CaseSet::kOll ? t.oll : t.pll;
+  const cube::Cube want =
+      cube::CaseOf(cube::ParseAlgorithm(cases[n - 1].algorithm).moves);
+  return cube::FirstTwoLayersSolved(c) && ClassOf(set, c) == ClassOf(set, want);
+}
+
+class CaseSetupTest : public ProgramTest {
+ protected:
+  CaseSetupTest() {
+    testing::MakeCaseFiles(dir_.path());
+    Start();
+  }
+  // Only `number` of the trained set can come.
+  void OnlyCase(CaseSet set, int number) {
+    tk_.Click(Main(set == CaseSet::kOll ? n::kRadioOll : n::kRadioPll));
+    tk_.Click(Main(n::kMenuExcludePage));
+    tk_.Click(p().tiles[set].pictures[number]);
+  }
+  Text Line() { return tk_.GetText(Main(n::kSetupLine)); }
+  Bytes Picture() { return tk_.GetPicture(Main(n::kCasePicture)); }
+  Text Hint() { return tk_.GetText(Main(n::kHintEdit)); }
+  int ClientHeight() { return tk_.GetClientSize(p().main_window).second; }
+  void Tick() { tk_.Tick(Main(n::kCountdownTimer)); }
+  // From the start click (countdown 3, reveal 2) to the stop.
+  void StartToStop(const std::function<void()>& at_reveal = [] {}) {
+    tk_.Click(Main(n::kStart));
+    Tick();
+    at_reveal();
+    Tick();
+    Tick();
+    tk_.uptime += 2500;
+    tk_.Click(Main(n::kStart));
+  }
+  void Accept() {
+    tk_.uptime += 1000;
+    tk_.Click(Main(n::kAccept));
+  }
+};
+
+// The window grows by the line while setups are shown and back after.
+TEST_F(CaseSetupTest, TheWindowGrowsByTheSetupLineWhileItIsTicked) {
+  EXPECT_EQ(ClientHeight(), kDesignedHeight);
+  tk_.Click(Main(n::kMenuShowSetup));
+  EXPECT_EQ(ClientHeight(), kDesignedHeight + kSetupLineHeight);
+  EXPECT_EQ(tk_.GetRect(Main(n::kSetupLine)).top, kDesignedHeight);
+  tk_.Click(Main(n::kMenuShowSetup));
+  EXPECT_EQ(ClientHeight(), kDesignedHeight);
+}
+
+// The case is drawn at the click, its setup shown at once; the picture and
+// hint still wait for the reveal second. Drawn again, the same case gets
+// another setup.
+TEST_F(CaseSetupTest, SetupShowsAtTheClickAndThePictureAtTheReveal) {
+  for (const auto& [set, number] :
+       {std::pair{CaseSet::kPll, 9}, std::pair{CaseSet::kOll, 21}}) {
+    OnlyCase(set, number);
+    if (!tk_.IsChecked(Main(n::kMenuShowSetup)))
+      tk_.Click(Main(n::kMenuShowSetup));
+    Text previous;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      tk_.Click(Main(n::kStart));
+      const Text setup = Line();
+      EXPECT_TRUE(p().attempt.drew_case);
+      EXPECT_EQ(p().attempt.current_case.number, number);
+      EXPECT_TRUE(SetsUp(setup, set, number)) << setup;
+      EXPECT_NE(setup, previous);
+      EXPECT_EQ(Picture(), "");
+      Tick();  // the reveal second
+      EXPECT_EQ(Picture(), std::string(SetName(set)) + CaseNumberText(number));
+      EXPECT_EQ(Hint(), std::string("hint ") + SetName(set) + " " +
+                            std::to_string(number));
+      EXPECT_EQ(Line(), setup);
+      Tick();
+      Tick();
+      tk_.uptime += 2500;
+      tk_.Click(Main(n::kStart));
+      Accept();
+      previous = setup;
+    }
+  }
+}
+
+// Without a countdown the case is still drawn, and set up, before the
+// stopwatch starts.
+TEST_F(CaseSetupTest, NoCountdownDrawsBeforeTiming) {
+  OnlyCase(CaseSet::kPll, 3);
+  tk_.Click(Main(n::kMenuShowSetup));
+  tk_.SetText(Main(n::kCountdownEdit), "0");
+  tk_.SetText(Main(n::kRevealEdit), "-1");  // never revealed by the number
+  tk_.Click(Main(n::kStart));
+  EXPECT_EQ(p().attempt.state, AttemptState::kTiming);
+  EXPECT_TRUE(SetsUp(Line(), CaseSet::kPll, 3));
+  EXPECT_TRUE(p().attempt.drew_case);
+}
+
+TEST_F(CaseSetupTest, CubeOnlyKeepsPictureAndHintBackUntilTheStop) {
+  OnlyCase(CaseSet::kOll, 45);
+  tk_.Click(Main(n::kMenuShowSetup));
+  tk_.Click(Main(n::kMenuCubeOnly));
+  tk_.SetText(Main(n::kHintEdit), "an earlier case's hint");
+  tk_.Click(Main(n::kStart));
+  EXPECT_EQ(Hint(), "");
+  Tick();
+  EXPECT_EQ(Picture(), "");
+  EXPECT_EQ(Hint(), "");
+  // Unticking 隐藏公式提示 mid-attempt does not give the case away either.
+  tk_.Click(Main(n::kMenuHideHint));
+  tk_.Click(Main(n::kMenuHideHint));
+  EXPECT_EQ(Hint(), "");
+  Tick();
+  Tick();
+  tk_.Tick(Main(n::kStopwatchTimer));
+  EXPECT_EQ(Picture(), "");
+  tk_.uptime += 2500;
+  tk_.Click(Main(n::kStart));
+  EXPECT_EQ(Picture(), "OLL45");
+  EXPECT_EQ(Hint(), "hint OLL 45");
+}
+
+// The picture comes at every angle, and the hint starts with the U turn
+// that brings it back to the hint's angle.
+TEST_F(CaseSetupTest, RandomAngleTurnsThePictureAndLeadsTheHint) {
+  OnlyCase(CaseSet::kPll, 17);
+  tk_.Click(Main(n::kMenuRandomAngle));
+  const char* const kLead[4] = {"", "(U') ", "(U2) ", "(U) "};
+  std::set<int> turns;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    StartToStop([&] {
+      const int turn = tk_.GetPictureTurn(Main(n::kCasePicture));
+      turns.insert(turn);
+      EXPECT_EQ(Hint(), std::string(kLead[turn]) + "hint PLL 17");
+    });
+    Accept();
+  }
+  EXPECT_EQ(turns, (std::set<int>{0, 1, 2, 3}));
+  tk_.Click(Main(n::kMenuRandomAngle));
+  StartToStop([&] {
+    EXPECT_EQ(tk_.GetPictureTurn(Main(n::kCasePicture)), 0);
+    EXPECT_EQ(Hint(), "hint PLL 17");
+  });
+}
+
+// The three items come back after a restart; a file that shows setups
+// opens the window with the line.
+TEST_F(CaseSetupTest, ItemsSurviveARestart) {
+  for (const std::string* item :
+       {&n::kMenuShowSetup, &n::kMenuCubeOnly, &n::kMenuRandomAngle})
+    tk_.Click(Main(*item));
+  tk_.CloseWindow(p().main_window);
+  const std::string ini = testing::ReadFile(dir_.path() / "OP.ini");
+  for (const char* line :
+       {"显示打乱=是\r\n", "只看魔方认Case=是\r\n", "随机角度=是\r\n"})
+    EXPECT_NE(ini.find(Gbk(line)), std::string::npos) << line;
+  MemoryToolkit tk2;
+  Program again(tk2, dir_.str());
+  LoadMainWindow(again);
+  for (const std::string* item :
+       {&n::kMenuShowSetup, &n::kMenuCubeOnly, &n::kMenuRandomAngle})
+    EXPECT_TRUE(tk2.IsChecked(tk2.Find(again.main_window, *item)));
+  EXPECT_EQ(tk2.GetClientSize(again.main_window).second,
+            kDesignedHeight + kSetupLineHeight);
+}
+
+// Start-up does not grow: a program that opens with setups shown builds the
+// solver's tables only for its first setup.
+TEST_F(CaseSetupTest, StartUpLeavesTheTablesForTheFirstSetup) {
+  if (cube::TwoPhaseTablesReady()) GTEST_SKIP() << "built earlier in this run";
+  testing::WriteFile(dir_.path() / "OP.ini",
+                     Gbk("[训练内容]\r\n显示打乱=是\r\n"));
+  MemoryToolkit tk2;
+  Program again(tk2, dir_.str());
+  LoadMainWindow(again);
+  EXPECT_TRUE(tk2.IsChecked(tk2.Find(again.main_window, n::kMenuShowSetup)));
+  EXPECT_FALSE(cube::TwoPhaseTablesReady());
+  tk2.Click(tk2.Find(again.main_window, n::kStart));
+  EXPECT_TRUE(cube::TwoPhaseTablesReady());
+}
+
+}  // namespace
+}  // namespace velquist
