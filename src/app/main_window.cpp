@@ -14,7 +14,6 @@
 #include "storage/settings.h"
 #include "training/case_picking.h"
 #include "training/case_setup.h"
-#include "training/case_setup.h"
 #include "training/drill_modes.h"
 #include "training/practice_cycle.h"
 #include "ui/about_window.h"

@@ -1,8 +1,8 @@
 #include "training/drill_modes.h"
 
 #include "training/case_round.h"
-#include "training/random_draw.h"
 #include "training/case_view.h"
+#include "training/random_draw.h"
 #include "training/slow_case_draw.h"
 #include "ui/control_names.h"
 

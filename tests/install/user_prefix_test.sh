@@ -33,7 +33,7 @@ grep -qx "$DATA/OLL/OLL.txt" "$WORK/manifest" && fail "the manifest lists the us
 APP="$PREFIX/bin"
 start_app
 win=$(wait_window "$MAIN_TITLE")
-click_client "$win" 240 292   # 退出程序
+click_control "$win" MainWindow 按钮退出   # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ -f "$DATA/OP.ini" ] || fail "no settings in $DATA"
