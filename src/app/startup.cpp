@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <cstdlib>
-
 #include "app/main_window.h"
 #include "core/data_dir.h"
 #include "core/replace_file.h"
@@ -50,8 +48,7 @@ bool LoadMainWindow(Program& p) {
 int ProgramEntry(Toolkit& tk, const std::string& program_dir) {
   Program p(tk, program_dir);
   p.case_dir = FindCaseDir(program_dir);
-  p.data_dir = ChooseDataDir(program_dir, p.case_dir,
-                             std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  p.data_dir = DefaultDataDir(program_dir, p.case_dir);
   if (!LoadMainWindow(p)) return 0;
   return tk.RunMessageLoop();
 }

@@ -74,6 +74,7 @@ TEST_F(ExportCsvTest, CancelWritesNothing) {
 
 // A full disk: the old file stays whole and nothing else is left behind.
 TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   testing::WriteFile(Target(), "old content\r\n");
   std::string big;
   for (int i = 0; i < 5000; ++i)

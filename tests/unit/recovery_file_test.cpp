@@ -177,6 +177,7 @@ TEST_F(RecoveryTest, AnInvalidCopyIsRenamedAsideNeverDeleted) {
 }
 
 TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndAskedAboutAtTheClose) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   Start();
   Accept(CaseSet::kOll, 1, 1000);
   const std::string before = ReadFile(RecoveryFile());
@@ -203,6 +204,7 @@ TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndAskedAboutAtTheClose) {
 }
 
 TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   Start();
   {
     testing::FileSizeLimit full_disk(100);
@@ -229,6 +231,7 @@ TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
 }
 
 TEST_F(RecoveryTest, ALaterGoodWriteClearsTheUnsavedState) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   Start();
   {
     testing::FileSizeLimit full_disk(100);

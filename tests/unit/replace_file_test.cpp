@@ -1,10 +1,12 @@
 #include "core/replace_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -26,6 +28,8 @@ size_t EntriesIn(const fs::path& dir) {
       std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
+// Modes and symbolic links are POSIX matters.
+#ifndef _WIN32
 TEST(ReplaceFileTest, ReplacesTheEntryAndKeepsTheModeOfAFile) {
   TempDir dir;
   const fs::path file = dir.path() / "a.txt";
@@ -66,6 +70,8 @@ TEST(ReplaceFileTest, LinksAreReplacedNeverWrittenThrough) {
   EXPECT_EQ(EntriesIn(outside.path()), 1u);
 }
 
+#endif  // _WIN32
+
 TEST(ReplaceFileTest, ReadOnlyFilesAndFoldersAreNotReplaced) {
   TempDir dir;
   const fs::path file = dir.path() / "ro.txt";
@@ -84,6 +90,7 @@ TEST(ReplaceFileTest, ReadOnlyFilesAndFoldersAreNotReplaced) {
 }
 
 TEST(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   TempDir dir;
   const fs::path file = dir.path() / "a.txt";
   WriteFile(file, "old content");
@@ -95,6 +102,7 @@ TEST(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
+#ifndef _WIN32  // fork
 TEST(ReplaceFileTest, AKillAtAnyMomentLeavesOneWholeVersion) {
   // A child rewrites a 2 MB file in a loop, alternating two contents, and is
   // killed with SIGKILL at a random moment: the file is always one of the
@@ -119,6 +127,8 @@ TEST(ReplaceFileTest, AKillAtAnyMomentLeavesOneWholeVersion) {
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "round " << round;
   }
 }
+
+#endif  // _WIN32
 
 TEST(ReplaceFileTest, OnlyOurTemporaryNamesAreRemoved) {
   TempDir dir;

@@ -239,6 +239,7 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
 }
 
 TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   ASSERT_TRUE(SaveAs("keep"));
   const std::string before = ReadFile(dir_.path() / "keep.txt");
   p().score_book.assign(kCaseCount, "123456");

@@ -262,6 +262,7 @@ TEST_F(SettingsTest, MessyFileGivesWhatItHoldsAndKeepsTheRest) {
 }
 
 TEST_F(SettingsTest, FailedWriteIsIgnoredAndTheOldFileStays) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   WriteIni("[训练内容]\r\n开始前倒计时=5\r\n");
   const std::string old = ReadFile(IniPath());
   auto run = Start();
