@@ -3,6 +3,8 @@
 // focus of a control being disabled, the designed client size at any DPI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -78,7 +80,13 @@ class Win32InputTest : public ::testing::Test {
         MakeControl("other", ControlKind::kButton, "", 8, 40, 96, 24, "Other"));
     w.controls.push_back(
         MakeControl("picture", ControlKind::kPicture, "", 120, 8, 64, 64));
+    ControlDef bar =
+        MakeControl("bar", ControlKind::kVScroll, "", 200, 8, 16, 150);
+    bar.max = 52;
+    bar.page_step = 4;
+    w.controls.push_back(bar);
     WindowHandlers h;
+    h.BindScroll("bar", [this](int pos) { scrolls_.push_back(pos); });
     h.Bind("press", EventKind::kClick,
            [this] { presses_.push_back(tk_.CurrentInput()); });
     h.Bind("other", EventKind::kClick, [this] { ++others_; });
@@ -99,6 +107,7 @@ class Win32InputTest : public ::testing::Test {
   WindowId window_ = kNoWindow;
   ControlId press_ = kNoControl, other_ = kNoControl;
   std::vector<InputEvent> presses_;
+  std::vector<int> scrolls_;
   int others_ = 0;
 };
 
@@ -115,6 +124,36 @@ TEST_F(Win32InputTest, HeldSpaceClicksOnceWithThePressTime) {
   // On the uptime clock, at the press (the tick of a posted message is
   // coarse, so a step of it either way).
   EXPECT_LE(presses_[0].time - before + 20, 60u);
+}
+
+// The press is stamped by the hooks as it happens, not when the busy window
+// gets round to it.
+TEST_F(Win32InputTest, APressWhileTheWindowIsBusyKeepsItsTime) {
+  if (!tk_.PressHooksInPlace()) GTEST_SKIP() << "no low-level hooks here";
+  SetForegroundWindow(tk_.WindowHandle(window_));
+  tk_.SetFocus(press_);
+  Pump(tk_, 20);
+  std::vector<uint32_t> late;
+  for (int i = 0; i < 10; ++i) {
+    INPUT key[2] = {};
+    key[0].type = key[1].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = key[1].ki.wVk = VK_SPACE;
+    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    const uint32_t sent = tk_.UptimeMs();
+    SendInput(1, &key[0], sizeof(INPUT));
+    Sleep(60);  // the window is busy
+    Pump(tk_, 5);
+    SendInput(1, &key[1], sizeof(INPUT));
+    Pump(tk_, 5);
+    ASSERT_EQ(presses_.size(), static_cast<size_t>(i + 1));
+    ASSERT_TRUE(presses_.back().has_time);
+    late.push_back(presses_.back().time - sent);
+  }
+  std::sort(late.begin(), late.end());
+  std::printf("press stamp after the send: median %u ms, max %u ms\n",
+              late[late.size() / 2], late.back());
+  // Not the 60 ms the window took.
+  EXPECT_LT(late.back(), 20u);
 }
 
 TEST_F(Win32InputTest, MousePressClicksOnceAndTheReleaseDoesNothing) {
@@ -158,6 +197,21 @@ TEST_F(Win32InputTest, GrowingByTheFrameGivesTheDesignedClientArea) {
     // Back to the designed outer size for the next style.
     tk_.SetWindowRect(window_, {r.left, r.top, 300, 200});
   }
+}
+
+TEST_F(Win32InputTest, ScrollBarStepsAreClampedAndOnlyChangesAreEvents) {
+  const ControlId bar = tk_.Find(window_, "bar");
+  HWND h = tk_.ControlHandle(bar);
+  ASSERT_TRUE(h && IsWindowVisible(h));
+  HWND parent = GetParent(h);
+  for (WPARAM code : {SB_LINEDOWN, SB_PAGEDOWN, SB_LINEUP, SB_PAGEUP, SB_PAGEUP,
+                      SB_BOTTOM, SB_LINEDOWN})
+    SendMessageW(parent, WM_VSCROLL, code, reinterpret_cast<LPARAM>(h));
+  EXPECT_EQ(scrolls_, (std::vector<int>{1, 5, 4, 0, 52}));
+  tk_.SetScrollPos(bar, 99);
+  EXPECT_EQ(tk_.GetScrollPos(bar), 52);
+  tk_.SetScrollPos(bar, 3);
+  EXPECT_EQ(scrolls_.back(), 3);
 }
 
 // A 2 x 2 24-bit BMP, bottom-up.

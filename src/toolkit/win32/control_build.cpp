@@ -53,6 +53,8 @@ Native NativeOf(const ControlDef& d) {
     case ControlKind::kVScroll:
       return {L"SCROLLBAR", base | SBS_VERT, 0};
     case ControlKind::kGroupBox:
+      // Drawn under its frame, which leaves its inside to the group.
+      return {kPanelClass, base, WS_EX_CONTROLPARENT};
     case ControlKind::kPages:
     case ControlKind::kPage:
     case ControlKind::kPanel:

@@ -12,8 +12,11 @@ namespace velquist {
 namespace {
 
 // The interface font's character height at 96 DPI: that of the Chinese
-// dialog font.
+// dialog font (宋体 9 points), or less for a face with more room between
+// lines: the layout gives a line 13 pixels (three lines of a tile's summary
+// in its 40).
 constexpr int kInterfacePixels = 12;
+constexpr int kLinePixels = 13;
 
 int CALLBACK FaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM lp) {
   *reinterpret_cast<bool*>(lp) = true;
@@ -48,11 +51,34 @@ std::wstring StandIn(const std::string& face) {
 const std::wstring& InterfaceFace() {
   static const std::wstring face = [] {
     std::wstring f = FirstInstalled(
-        {L"Microsoft YaHei UI", L"Microsoft YaHei", L"微软雅黑", L"SimSun",
-         L"宋体", L"WenQuanYi Micro Hei", L"Noto Sans CJK SC"});
+        {L"宋体", L"SimSun", L"Microsoft YaHei UI", L"Microsoft YaHei",
+         L"微软雅黑", L"WenQuanYi Micro Hei", L"Noto Sans CJK SC"});
     return f.empty() ? std::wstring(L"MS Shell Dlg 2") : f;
   }();
   return face;
+}
+
+int InterfacePixels() {
+  static const int pixels = [] {
+    HDC dc = CreateCompatibleDC(nullptr);
+    int px = kInterfacePixels;
+    for (; px > 10; --px) {
+      LOGFONTW lf{};
+      lf.lfHeight = -px;
+      lf.lfCharSet = DEFAULT_CHARSET;
+      InterfaceFace().copy(lf.lfFaceName, LF_FACESIZE - 1);
+      HFONT f = CreateFontIndirectW(&lf);
+      HGDIOBJ old = SelectObject(dc, f);
+      TEXTMETRICW tm{};
+      GetTextMetricsW(dc, &tm);
+      SelectObject(dc, old);
+      DeleteObject(f);
+      if (tm.tmHeight <= kLinePixels) break;
+    }
+    DeleteDC(dc);
+    return px;
+  }();
+  return pixels;
 }
 
 using FontKey = std::tuple<std::string, int, int, int>;
@@ -100,7 +126,8 @@ HFONT FontFor(const FontDef& def, int dpi) {
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   LOGFONTW lf{};
-  const int pixels = def.pixel_height > 0 ? def.pixel_height : kInterfacePixels;
+  const int pixels =
+      def.pixel_height > 0 ? def.pixel_height : InterfacePixels();
   lf.lfHeight = -ScaleTo(pixels, dpi);
   lf.lfWeight = def.weight;
   lf.lfCharSet = DEFAULT_CHARSET;

@@ -156,6 +156,12 @@ WindowId Win32Toolkit::Build(const WindowDef& def, WindowHandlers handlers,
   for (const ControlDef& d : def.controls) BuildControl(id, d);
   Window& w = *windows_[id];
   FinishMenus(w);
+  // A group's frame goes under the group's controls (a window's first
+  // child is its top one).
+  for (auto& c : controls_)
+    if (c->window == id && c->frame)
+      SetWindowPos(c->frame, HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // Designed without a frame: the outer size is the designed client size,
   // centred on the screen; the created handler grows it by the frame.
   const int width = ScaleTo(def.client_width, w.dpi);
@@ -172,7 +178,11 @@ void Win32Toolkit::Show(WindowId id) {
   Window& w = *windows_[id];
   ShowWindow(w.hwnd, SW_SHOW);
   SetForegroundWindow(w.hwnd);
-  if (w.last_focus && IsWindow(w.last_focus)) ::SetFocus(w.last_focus);
+  // The control the logic chose, or else the first that takes the keyboard
+  // (as a dialog starts in its first box).
+  if (!w.last_focus || !IsWindow(w.last_focus))
+    w.last_focus = GetNextDlgTabItem(w.hwnd, nullptr, FALSE);
+  if (w.last_focus) ::SetFocus(w.last_focus);
   UpdateWindow(w.hwnd);
 }
 
