@@ -24,6 +24,7 @@ Answer Win32Toolkit::MessageBox(const Text& text, MessageKind kind,
   HWND owner = ActiveOwner();
   // Modal for the whole program: the box disables its owner, the program
   // disables the rest.
+  ReleaseCapture();
   const std::vector<HWND> disabled = DisableOthers(owner);
   UINT flags = MB_OK;
   if (kind == MessageKind::kError) flags = MB_OK | MB_ICONERROR;

@@ -216,7 +216,10 @@ void Win32Toolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
   Window* w = windows_[id].get();
   if (w->handlers.created) w->handlers.created(id);
   if (ending_ || !w->alive) return;
-  // Modal for the whole program: every other window waits.
+  // Modal for the whole program: every other window waits, and the button
+  // that opened it (still holding the mouse while its click is handled)
+  // lets the mouse go.
+  ReleaseCapture();
   w->disabled = DisableOthers(w->hwnd);
   Show(id);
   MSG m;
