@@ -8,8 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "contract/toolkit_contract_suite.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "toolkit_contract_suite.h"
 
 namespace velquist {
 namespace contract {

@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "contract/toolkit_contract_suite.h"
 #include "toolkit/win32/win32_api.h"
 #include "toolkit/win32/win32_toolkit.h"
+#include "toolkit_contract_suite.h"
 
 namespace velquist {
 namespace contract {
