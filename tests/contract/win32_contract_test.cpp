@@ -85,7 +85,10 @@ class Win32InputTest : public ::testing::Test {
     bar.max = 52;
     bar.page_step = 4;
     w.controls.push_back(bar);
+    w.controls.push_back(
+        MakeControl("choice", ControlKind::kComboBox, "", 8, 80, 96, 24));
     WindowHandlers h;
+    h.destroying = [this](WindowId) { ++closed_; };
     h.BindScroll("bar", [this](int pos) { scrolls_.push_back(pos); });
     h.Bind("press", EventKind::kClick,
            [this] { presses_.push_back(tk_.CurrentInput()); });
@@ -109,6 +112,7 @@ class Win32InputTest : public ::testing::Test {
   std::vector<InputEvent> presses_;
   std::vector<int> scrolls_;
   int others_ = 0;
+  int closed_ = 0;
 };
 
 TEST_F(Win32InputTest, HeldSpaceClicksOnceWithThePressTime) {
@@ -181,6 +185,17 @@ TEST_F(Win32InputTest, DisablingTheFocusedButtonLeavesTheKeysWithTheWindow) {
   Pump(tk_, 20);
   EXPECT_EQ(others_, 0);
   EXPECT_TRUE(presses_.empty());
+}
+
+TEST_F(Win32InputTest, AltF4ClosesTheWindowFromADropDownList) {
+  const ControlId choice = tk_.Find(window_, "choice");
+  tk_.ListAdd(choice, "one");
+  tk_.SetFocus(choice);
+  PostMessageW(tk_.ControlHandle(choice), WM_SYSKEYDOWN, VK_F4,
+               1 | (LPARAM{1} << 29));
+  Pump(tk_, 20);
+  EXPECT_EQ(closed_, 1);
+  EXPECT_EQ(tk_.WindowHandle(window_), nullptr);
 }
 
 TEST_F(Win32InputTest, GrowingByTheFrameGivesTheDesignedClientArea) {

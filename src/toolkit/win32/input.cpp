@@ -97,6 +97,13 @@ void Win32Toolkit::Handle(MSG& m) {
     if (w->accelerators && IsWindowEnabled(root) &&
         TranslateAcceleratorW(root, w->accelerators, &m))
       return;
+    // Alt+F4 closes the window wherever the keyboard is (Wine's drop-down
+    // list would take it for its own F4).
+    if (m.wParam == VK_F4 && m.message == WM_SYSKEYDOWN &&
+        IsWindowEnabled(root)) {
+      PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return;
+    }
     if (m.wParam == VK_TAB && m.message == WM_KEYDOWN) {
       const bool back = GetKeyState(VK_SHIFT) < 0;
       HWND next = GetNextDlgTabItem(root, GetFocus(), back);
