@@ -1,8 +1,10 @@
 #include "storage/recovery_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -150,8 +152,10 @@ TEST_F(RecoveryTest, AnInvalidCopyIsRenamedAsideNeverDeleted) {
          WriteFile(f, "");
          fs::resize_file(f, (256ull << 20) + 1);
        }},
+#ifndef _WIN32  // links need a privilege on Windows
       {"dangling link",
        [](const fs::path& f) { fs::create_symlink("/nonexistent/x", f); }},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -146,7 +146,12 @@ TEST(FilesTest, SizeIsCheckedBeforeAnyByteIsRead) {
   TempDir dir;
   const fs::path file = dir.path() / "big";
   WriteFile(file, "");
+#ifdef _WIN32
+  // Wine cannot make a 100 GB file; just above the cap says the same.
+  fs::resize_file(file, kScoreFileMax + 1);
+#else
   fs::resize_file(file, 100ull << 30);  // sparse: no disk space needed
+#endif
   Bytes data = "left over";
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(ReadWholeFile(file.string(), data, kScoreFileMax));
@@ -158,8 +163,10 @@ TEST(FilesTest, SizeIsCheckedBeforeAnyByteIsRead) {
   EXPECT_EQ(data, "12345");
   EXPECT_FALSE(ReadWholeFile(file.string(), data, 4));
   // A fifo would block a read for ever; a folder cannot be read.
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
   EXPECT_FALSE(ReadWholeFile((dir.path() / "fifo").string(), data, 100));
+#endif
   EXPECT_FALSE(ReadWholeFile(dir.str(), data, 100));
 }
 
