@@ -180,6 +180,9 @@ LRESULT Win32Toolkit::OnEditMessage(ControlId id, HWND hwnd, UINT msg,
     }
     case WM_CHAR: {
       const int code = static_cast<int>(wp);
+      // A one-line box has no use for Enter or Escape (Windows would beep).
+      if (!c.def.multi_line && (code == '\r' || code == '\n' || code == 27))
+        return 0;
       if (code < 32) break;  // editing keys
       if (c.def.digits_only && !IsDigitOrMinus(code)) return 0;
       const CharResult r = Dispatch(id, EventKind::kChar, code);
