@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <cstdlib>
-
 #include "app/main_window.h"
 #include "core/data_dir.h"
 #include "core/single_instance.h"
@@ -32,8 +30,7 @@ bool TakeDataDir(Program& p, DataDirLock::State lock) {
 int ProgramEntry(Toolkit& tk, const std::string& program_dir) {
   Program p(tk, program_dir);
   p.case_dir = FindCaseDir(program_dir);
-  p.data_dir = ChooseDataDir(program_dir, p.case_dir,
-                             std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  p.data_dir = DefaultDataDir(program_dir, p.case_dir);
   // A program folder of the portable layout that cannot be written: the
   // files the user kept there are still read.
   if (p.case_dir == program_dir && p.data_dir != program_dir)

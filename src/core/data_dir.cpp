@@ -12,6 +12,7 @@
 #endif
 
 #include "core/files.h"
+#include "core/user_dirs.h"
 
 namespace velquist {
 
@@ -81,11 +82,26 @@ bool DirectoryWritable(const std::string& dir) {
   return true;
 }
 
+std::string ChooseDataDirUnder(const std::string& program_dir,
+                               const std::string& case_dir,
+                               const std::string& user_data_home) {
+  if (case_dir == program_dir && DirectoryWritable(program_dir))
+    return program_dir;
+  if (user_data_home.empty()) return program_dir;
+#ifdef _WIN32
+  const std::string dir = JoinPath(user_data_home, "Velquist");
+#else
+  const std::string dir = JoinPath(user_data_home, "velquist");
+#endif
+  std::error_code ec;
+  fs::create_directories(NativePath(dir), ec);
+  if (!DirectoryWritable(dir)) return program_dir;
+  return dir;
+}
+
 std::string ChooseDataDir(const std::string& program_dir,
                           const std::string& case_dir,
                           const char* xdg_data_home, const char* home) {
-  if (case_dir == program_dir && DirectoryWritable(program_dir))
-    return program_dir;
   // A relative XDG_DATA_HOME is invalid and ignored, and so is one that
   // names a file: then the default ~/.local/share holds the data, never the
   // folder beside an installed program.
@@ -94,12 +110,12 @@ std::string ChooseDataDir(const std::string& program_dir,
     base = xdg_data_home;
   else if (home && Absolute(home))
     base = JoinPath(home, ".local/share");
-  if (base.empty()) return program_dir;
-  const std::string dir = JoinPath(base, "velquist");
-  std::error_code ec;
-  fs::create_directories(NativePath(dir), ec);
-  if (!DirectoryWritable(dir)) return program_dir;
-  return dir;
+  return ChooseDataDirUnder(program_dir, case_dir, base);
+}
+
+std::string DefaultDataDir(const std::string& program_dir,
+                           const std::string& case_dir) {
+  return ChooseDataDirUnder(program_dir, case_dir, UserDataHome());
 }
 
 }  // namespace velquist

@@ -24,6 +24,17 @@ std::string ChooseDataDir(const std::string& program_dir,
                           const std::string& case_dir,
                           const char* xdg_data_home, const char* home);
 
+// The same rule under any per-user folder: <user_data_home>/velquist
+// (Velquist on Windows), the program directory when that is empty.
+std::string ChooseDataDirUnder(const std::string& program_dir,
+                               const std::string& case_dir,
+                               const std::string& user_data_home);
+
+// The rule with this session's folders: $XDG_DATA_HOME or ~/.local/share on
+// Linux, %APPDATA% on Windows.
+std::string DefaultDataDir(const std::string& program_dir,
+                           const std::string& case_dir);
+
 // Whether a file can be created in the directory (tried, not guessed from
 // permission bits: root ignores them, a read-only mount does not).
 bool DirectoryWritable(const std::string& dir);

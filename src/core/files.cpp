@@ -8,7 +8,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <climits>
+
+#include "core/wide.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,42 +18,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace velquist {
 
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
-
-namespace {
-
-// Invalid UTF-8 becomes U+FFFD: a path that names no file of ours, never an
-// exception.
-std::wstring Utf8ToWide(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int size = static_cast<int>(std::min<size_t>(utf8.size(), INT_MAX));
-  const int n =
-      ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-  if (n > 0)
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), n);
-  return wide;
-}
-
-std::string WideToUtf8(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(std::min<size_t>(wide.size(), INT_MAX));
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0,
-                                      nullptr, nullptr);
-  std::string utf8(static_cast<size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0)
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), n,
-                          nullptr, nullptr);
-  return utf8;
-}
-
-}  // namespace
 
 fs::path NativePath(const std::string& native) {
   // Converted here rather than by fs::path: its own char conversion is the
@@ -128,16 +99,39 @@ std::string ExecutableDir() {
 
 bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size) {
   data.clear();
-  if (!FileExists(path)) return false;
-  std::error_code ec;
-  const uintmax_t size = fs::file_size(NativePath(path), ec);
-  if (ec || size > max_size) return false;
-  std::ifstream in(NativePath(path), std::ios::binary);
-  if (!in) return false;
-  data.resize(static_cast<size_t>(size));
-  in.read(data.data(), static_cast<std::streamsize>(size));
-  data.resize(static_cast<size_t>(in.gcount()));
-  return !in.bad();
+  // Shared every way: a reader must not stop another program (or another
+  // copy of this one) from writing, renaming or deleting the file.
+  const HANDLE file =
+      ::CreateFileW(NativePath(path).c_str(), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  // Only a regular file on a disk: a folder does not open here, and a pipe
+  // or a device would never end.
+  LARGE_INTEGER size{};
+  bool ok = ::GetFileType(file) == FILE_TYPE_DISK &&
+            ::GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
+            static_cast<uint64_t>(size.QuadPart) <= max_size;
+  if (ok) {
+    data.resize(static_cast<size_t>(size.QuadPart));
+    size_t got = 0;
+    while (got < data.size()) {
+      const DWORD chunk = static_cast<DWORD>(
+          std::min<size_t>(data.size() - got, size_t{1} << 30));
+      DWORD n = 0;
+      if (!::ReadFile(file, data.data() + got, chunk, &n, nullptr)) {
+        ok = false;
+        break;
+      }
+      if (n == 0) break;  // the file shrank meanwhile
+      got += n;
+    }
+    data.resize(got);
+  }
+  ::CloseHandle(file);
+  if (!ok) data.clear();
+  return ok;
 }
 
 std::string ExecutableDir() {

@@ -1,10 +1,5 @@
 #include "core/text.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QStringConverter>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -165,28 +160,6 @@ Text TimeText(int32_t ms) {
   Text text = IntToText(seconds) + ".";
   if (hundredths < 10) text += "0";
   return text + IntToText(hundredths);
-}
-
-Text Gbk(std::string_view utf8) {
-  // Stateless: each call converts a complete text, nothing is held back.
-  QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-  const QByteArray bytes = encoder.encode(
-      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  return Text(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-std::string GbkToUtf8(std::string_view gbk) {
-  // The decoder silently drops a lead byte at the very end. A space is never
-  // a trail byte, so decoding with one appended turns such a lead byte into a
-  // replacement character; the space itself is removed again.
-  std::string padded(gbk);
-  padded.push_back(' ');
-  QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-  QString decoded = decoder.decode(
-      QByteArrayView(padded.data(), static_cast<qsizetype>(padded.size())));
-  decoded.chop(1);
-  const QByteArray utf8 = decoded.toUtf8();
-  return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
 }  // namespace velquist

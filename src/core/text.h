@@ -40,7 +40,11 @@ Text BytesToText(std::string_view bytes);
 // Seconds with exactly two truncated decimals: 1234 gives "1.23".
 Text TimeText(int32_t ms);
 
-// UTF-8 source literal to GBK text, and back (for fixed texts and display).
+// UTF-8 source literal to GBK text, and back (for fixed texts and display),
+// by code page 936 on every platform (gbk_qt.cpp, gbk_win32.cpp). A
+// character GBK lacks becomes '?', an invisible format character is
+// dropped, and malformed input of either kind gives U+FFFD for each byte
+// that starts no character (see core/unicode.h).
 Text Gbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
 

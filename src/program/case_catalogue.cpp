@@ -1,10 +1,10 @@
 #include "program/case_catalogue.h"
 
-#include <QStringDecoder>
 #include <filesystem>
 #include <string_view>
 
 #include "core/files.h"
+#include "core/unicode.h"
 
 namespace velquist {
 
@@ -37,14 +37,6 @@ std::string FormulaHintPath(const Program& p, CaseSet set) {
 }
 
 namespace {
-
-bool IsUtf8(std::string_view bytes) {
-  QStringDecoder decoder(QStringConverter::Utf8,
-                         QStringConverter::Flag::Stateless);
-  const QString ignored = decoder.decode(
-      QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return !decoder.hasError();
-}
 
 bool HasMultiByte(std::string_view bytes) {
   for (unsigned char ch : bytes)

@@ -1,12 +1,11 @@
 #include "results/csv_export.h"
 
-#include <QDir>
-#include <QStandardPaths>
 #include <filesystem>
 
 #include "core/case_names.h"
 #include "core/files.h"
 #include "core/replace_file.h"
+#include "core/user_dirs.h"
 #include "results/score_book.h"
 #include "results/trend.h"
 
@@ -29,10 +28,7 @@ std::string CsvField(const std::string& utf8) {
 // Where the dialog starts: the documents folder, which is where a
 // spreadsheet is looked for, else the home folder.
 std::string SuggestedPath() {
-  QString dir =
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
-  return (dir + QStringLiteral("/Velquist成绩.csv")).toUtf8().toStdString();
+  return JoinPath(DocumentsDir(), "Velquist成绩.csv");
 }
 
 std::string ExportNotePath(const Program& p) {

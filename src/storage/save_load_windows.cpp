@@ -1,6 +1,5 @@
 #include "storage/save_load_windows.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "core/files.h"
 #include "core/replace_file.h"
+#include "core/unicode.h"
 #include "program/program_actions.h"
 #include "storage/history_file.h"
 #include "ui/control_names.h"
@@ -19,14 +19,6 @@ namespace n = names;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsValidUtf8(std::string_view bytes) {
-  QStringDecoder decoder(QStringConverter::Utf8,
-                         QStringConverter::Flag::Stateless);
-  const QString ignored = decoder.decode(
-      QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return !decoder.hasError();
-}
 
 // "*.txt" as Windows matches it: the extension in any case.
 bool HasTxtExtension(std::string_view name) {
@@ -102,7 +94,7 @@ std::string NativeHistoryName(const Text& file_name) {
 
 Text ListTextOfName(const std::string& native_name) {
   // A name that is no UTF-8 most likely came from a Windows disk in GBK.
-  return IsValidUtf8(native_name) ? Gbk(native_name) : native_name;
+  return IsUtf8(native_name) ? Gbk(native_name) : native_name;
 }
 
 void SaveHistoryFile(Program& p, WindowId save_window) {

@@ -1,6 +1,4 @@
-// The rules both toolkits keep, checked on each: the unit tests run on the
-// in-memory toolkit and the program on the Qt one, so what the unit tests
-// prove holds only where the two agree.
+// The toolkit contract suite on the in-memory and the Qt toolkit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,49 +9,13 @@
 #include <QTest>
 #include <string>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
-#include "toolkit/memory/memory_toolkit.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "toolkit_contract_suite.h"
 
 namespace velquist {
+namespace contract {
 namespace {
-
-// The window every rule is checked in.
-WindowDef ContractWindow() {
-  using K = ControlKind;
-  WindowDef w;
-  w.name = "ContractWindow";
-  w.client_width = 400;
-  w.client_height = 300;
-  auto& c = w.controls;
-  c.push_back(MakeControl("groupA", K::kGroupBox, "", 0, 0, 120, 80));
-  c.push_back(MakeControl("a1", K::kRadio, "groupA", 8, 16, 100, 20, "A1"));
-  c.push_back(MakeControl("a2", K::kRadio, "groupA", 8, 40, 100, 20, "A2"));
-  c.push_back(MakeControl("groupB", K::kGroupBox, "", 0, 88, 120, 56));
-  c.push_back(MakeControl("b1", K::kRadio, "groupB", 8, 16, 100, 20, "B1"));
-  c.push_back(MakeControl("pages", K::kPages, "", 128, 0, 100, 100));
-  for (const char* page : {"p0", "p1", "p2"})
-    c.push_back(MakeControl(page, K::kPage, "pages", 0, 0, 100, 100));
-  c.push_back(MakeControl("timer", K::kTimer, "", 0, 0, 0, 0));
-  c.push_back(MakeControl("edit", K::kEdit, "", 240, 0, 120, 24));
-  c.push_back(MakeControl("list", K::kListBox, "", 240, 32, 120, 100));
-  c.push_back(MakeControl("button", K::kButton, "", 240, 140, 80, 24, "OK"));
-  c.push_back(MakeControl("picture", K::kPicture, "", 240, 170, 20, 20));
-  return w;
-}
-
-// Drives one toolkit the way a user would.
-struct MemoryDriver {
-  MemoryToolkit tk;
-  void Shown(WindowId) {}
-  void Click(ControlId c) { tk.Click(c); }
-  void Type(ControlId edit, const std::string& chars) { tk.Type(edit, chars); }
-  void SelectRow(ControlId list, int row) { tk.ListSelect(list, row); }
-  // Gives a running timer the chance to tick once.
-  void LetTimersRun(ControlId timer) { tk.Tick(timer); }
-};
 
 struct QtDriver {
   QtToolkit tk;
@@ -77,22 +39,6 @@ struct QtDriver {
   void LetTimersRun(ControlId) { QTest::qWait(60); }
 };
 
-template <class Driver>
-class ToolkitContractTest : public ::testing::Test {
- protected:
-  void Open(WindowHandlers h = {}) {
-    window_ = d_.tk.OpenMainWindow(ContractWindow(), std::move(h));
-    d_.Shown(window_);
-  }
-  ~ToolkitContractTest() override {
-    if (window_ != kNoWindow) d_.tk.CloseWindow(window_);
-  }
-  ControlId C(const std::string& name) { return d_.tk.Find(window_, name); }
-
-  Driver d_;
-  WindowId window_ = kNoWindow;
-};
-
 using Toolkits = ::testing::Types<MemoryDriver, QtDriver>;
 class ToolkitNames {
  public:
@@ -101,113 +47,8 @@ class ToolkitNames {
     return std::is_same_v<T, MemoryDriver> ? "Memory" : "Qt";
   }
 };
-TYPED_TEST_SUITE(ToolkitContractTest, Toolkits, ToolkitNames);
-
-TYPED_TEST(ToolkitContractTest, RadioButtonsClearOnlyTheirOwnGroup) {
-  this->Open();
-  auto& tk = this->d_.tk;
-  const ControlId a1 = this->C("a1"), a2 = this->C("a2"), b1 = this->C("b1");
-  tk.SetChecked(b1, true);
-  this->d_.Click(a1);
-  EXPECT_TRUE(tk.IsChecked(a1));
-  EXPECT_TRUE(tk.IsChecked(b1));
-  tk.SetChecked(a2, true);
-  EXPECT_FALSE(tk.IsChecked(a1));
-  EXPECT_TRUE(tk.IsChecked(a2));
-  EXPECT_TRUE(tk.IsChecked(b1));
-  this->d_.Click(a1);
-  EXPECT_TRUE(tk.IsChecked(a1));
-  EXPECT_FALSE(tk.IsChecked(a2));
-}
-
-TYPED_TEST(ToolkitContractTest, PagesAreClampedToThePageCount) {
-  this->Open();
-  auto& tk = this->d_.tk;
-  const ControlId pages = this->C("pages");
-  EXPECT_EQ(tk.GetPage(pages), 0);
-  for (auto [asked, shown] : std::vector<std::pair<int, int>>{
-           {2, 2}, {1, 1}, {3, 2}, {99, 2}, {-1, 0}}) {
-    tk.SetPage(pages, asked);
-    EXPECT_EQ(tk.GetPage(pages), shown) << "asked for page " << asked;
-  }
-}
-
-TYPED_TEST(ToolkitContractTest, TimersStopWhenTheirWindowCloses) {
-  int ticks = 0;
-  WindowHandlers h;
-  h.Bind("timer", EventKind::kTimer, [&ticks] { ++ticks; });
-  this->Open(std::move(h));
-  auto& tk = this->d_.tk;
-  const ControlId timer = this->C("timer");
-  tk.SetTimerPeriod(timer, 10);
-  EXPECT_EQ(tk.GetTimerPeriod(timer), 10);
-  this->d_.LetTimersRun(timer);
-  EXPECT_GT(ticks, 0);
-  tk.CloseWindow(this->window_);
-  this->window_ = kNoWindow;
-  EXPECT_EQ(tk.GetTimerPeriod(timer), 0);
-  const int before = ticks;
-  this->d_.LetTimersRun(timer);
-  EXPECT_EQ(ticks, before);
-}
-
-TYPED_TEST(ToolkitContractTest, CharacterFilterDropsAndReplaces) {
-  WindowHandlers h;
-  std::string seen;
-  h.BindChar("edit", [&seen](int code) {
-    seen += static_cast<char>(code);
-    if (code == '-') return CharResult::Drop();
-    if (code == 'a') return CharResult::Replace('b');
-    return CharResult::Pass();
-  });
-  this->Open(std::move(h));
-  const ControlId edit = this->C("edit");
-  this->d_.tk.SetFocus(edit);
-  this->d_.Type(edit, "1-a2");
-  EXPECT_EQ(seen, "1-a2");
-  EXPECT_EQ(this->d_.tk.GetText(edit), "1b2");
-}
-
-TYPED_TEST(ToolkitContractTest, ListSelection) {
-  this->Open();
-  auto& tk = this->d_.tk;
-  const ControlId list = this->C("list");
-  for (const char* item : {"one", "two", "three"}) tk.ListAdd(list, item);
-  EXPECT_EQ(tk.ListSelected(list), -1);
-  this->d_.SelectRow(list, 1);
-  EXPECT_EQ(tk.ListSelected(list), 1);
-  EXPECT_EQ(tk.ListItem(list, 1), "two");
-  EXPECT_EQ(tk.ListItem(list, 3), "");
-  EXPECT_EQ(tk.ListItem(list, -1), "");
-}
-
-TYPED_TEST(ToolkitContractTest, FocusGoesWhereItIsSetAndToAClickedButton) {
-  this->Open();
-  auto& tk = this->d_.tk;
-  const ControlId edit = this->C("edit"), button = this->C("button");
-  tk.SetFocus(edit);
-  EXPECT_EQ(tk.Focus(), edit);
-  this->d_.Click(button);
-  EXPECT_EQ(tk.Focus(), button);
-  tk.SetFocus(edit);
-  EXPECT_EQ(tk.Focus(), edit);
-}
-
-// A turn is a number of clockwise quarter turns taken modulo 4, and it
-// stays with the box when the picture changes.
-TYPED_TEST(ToolkitContractTest, PictureTurnIsKeptModuloFour) {
-  this->Open();
-  auto& tk = this->d_.tk;
-  const ControlId picture = this->C("picture");
-  EXPECT_EQ(tk.GetPictureTurn(picture), 0);
-  for (auto [asked, kept] : std::vector<std::pair<int, int>>{
-           {1, 1}, {3, 3}, {4, 0}, {6, 2}, {-1, 3}}) {
-    tk.SetPictureTurn(picture, asked);
-    EXPECT_EQ(tk.GetPictureTurn(picture), kept) << "asked for " << asked;
-  }
-  tk.SetPicture(picture, "other bytes");
-  EXPECT_EQ(tk.GetPictureTurn(picture), 3);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Toolkit, ToolkitContractTest, Toolkits,
+                               ToolkitNames);
 
 // The Qt box draws the turned picture: a quarter turn clockwise brings the
 // left half of the picture to the top.
@@ -243,4 +84,5 @@ TEST(QtPictureTurnTest, AQuarterTurnBringsTheLeftHalfToTheTop) {
 }
 
 }  // namespace
+}  // namespace contract
 }  // namespace velquist

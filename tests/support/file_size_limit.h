@@ -2,9 +2,25 @@
 // lifetime of the object. Works for root too, unlike file permissions.
 #pragma once
 
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+// Windows has no such limit: a test that needs a full disk is skipped there.
+#define VELQUIST_NEEDS_FILE_SIZE_LIMIT() \
+  GTEST_SKIP() << "no per-process file size limit on Windows"
+
+namespace velquist::testing {
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long long) {}
+};
+}  // namespace velquist::testing
+#else
 #include <sys/resource.h>
 
 #include <csignal>
+
+#define VELQUIST_NEEDS_FILE_SIZE_LIMIT() static_cast<void>(0)
 
 namespace velquist::testing {
 
@@ -30,3 +46,4 @@ class FileSizeLimit {
 };
 
 }  // namespace velquist::testing
+#endif

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/files.h"
 #include "file_size_limit.h"
 #include "fixture.h"
 
@@ -49,7 +50,10 @@ class ExportCsvTest : public ProgramTest {
     p().score_book[0] = "1234";
     p().score_book[77] = "2000,3000";
   }
-  std::string Target() { return (dir_.path() / "成绩.csv").string(); }
+  // A native path (UTF-8 on Windows too), as the save dialog gives it.
+  std::string Target() {
+    return NativeString(dir_.path() / std::filesystem::u8path("成绩.csv"));
+  }
 };
 
 TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
@@ -59,7 +63,8 @@ TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
   EXPECT_EQ(tk_.save_dialogs[0].title, Gbk("导出为CSV"));
   EXPECT_EQ(tk_.save_dialogs[0].filter, Gbk("CSV 文件 (*.csv)"));
   EXPECT_TRUE(tk_.save_dialogs[0].suggested.ends_with(".csv"));
-  EXPECT_EQ(testing::ReadFile(Target()), ScoreBookCsv(p().score_book));
+  EXPECT_EQ(testing::ReadFile(NativePath(Target())),
+            ScoreBookCsv(p().score_book));
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].text, Gbk("导出成功！共导出3条成绩。"));
   EXPECT_EQ(tk_.messages[0].kind, MessageKind::kInformation);
@@ -89,12 +94,13 @@ TEST_F(ExportCsvTest, CancelWritesNothing) {
   tk_.Click(Main(n::kMenuExportCsv));
   EXPECT_EQ(tk_.save_dialogs.size(), 1u);
   EXPECT_TRUE(tk_.messages.empty());
-  EXPECT_FALSE(fs::exists(Target()));
+  EXPECT_FALSE(fs::exists(NativePath(Target())));
 }
 
 // A full disk: the old file stays whole and nothing else is left behind.
 TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
-  testing::WriteFile(Target(), "old content\r\n");
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
+  testing::WriteFile(NativePath(Target()), "old content\r\n");
   std::string big;
   for (int i = 0; i < 5000; ++i)
     big += (i ? "," : "") + std::to_string(10000 + i);
@@ -104,7 +110,7 @@ TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
     testing::FileSizeLimit limit(4096);
     tk_.Click(Main(n::kMenuExportCsv));
   }
-  EXPECT_EQ(testing::ReadFile(Target()), "old content\r\n");
+  EXPECT_EQ(testing::ReadFile(NativePath(Target())), "old content\r\n");
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_EQ(tk_.messages[0].title, Gbk("错误"));

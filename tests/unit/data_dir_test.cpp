@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 using testing::TempDir;
 using testing::WriteFile;
 
+// The Linux layouts: an install below a prefix, the XDG data directory.
+#ifndef _WIN32
+
 // An installed copy: <prefix>/bin/velquist and <prefix>/share/velquist/OLL.
 TEST(CaseDirTest, BesideTheProgramElseTheSharedDirectory) {
   TempDir prefix;
@@ -88,6 +91,33 @@ TEST(DataDirTest, UncreatableDataDirectoryFallsBackToTheProgram) {
   EXPECT_EQ(ChooseDataDir(root.str() + "/bin", root.str() + "/share",
                           xdg.c_str(), nullptr),
             root.str() + "/bin");
+}
+
+#endif  // _WIN32
+
+// Any per-user folder (the roaming application data folder on Windows).
+TEST(DataDirTest, UnderAUserFolderWhenTheProgramDirectoryWillNotDo) {
+  TempDir root;
+  const std::string program = JoinPath(root.str(), "Velquist");
+  const std::string appdata = JoinPath(root.str(), "AppData");
+  fs::create_directories(NativePath(program));
+  fs::create_directories(NativePath(appdata));
+#ifdef _WIN32
+  const std::string own = JoinPath(appdata, "Velquist");
+#else
+  const std::string own = JoinPath(appdata, "velquist");
+#endif
+  // The portable zip unpacked where the user can write.
+  EXPECT_EQ(ChooseDataDirUnder(program, program, appdata), program);
+  // Case files elsewhere (an install), or a folder that cannot be written.
+  EXPECT_EQ(ChooseDataDirUnder(program, appdata, appdata), own);
+  EXPECT_TRUE(fs::is_directory(NativePath(own)));
+  const std::string gone = JoinPath(root.str(), "gone");
+  EXPECT_EQ(ChooseDataDirUnder(gone, gone, appdata), own);
+  // No user folder known, or none that can be made: the program directory.
+  EXPECT_EQ(ChooseDataDirUnder(gone, gone, ""), gone);
+  WriteFile(NativePath(JoinPath(root.str(), "file")), "x");
+  EXPECT_EQ(ChooseDataDirUnder(gone, gone, JoinPath(root.str(), "file")), gone);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST(IniFileTest, WriteCreatesTheFileAndKeepsOthersKeys) {
 }
 
 TEST(IniFileTest, FailedWriteLeavesTheOldFileWhole) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   TempDir dir;
   const std::string path = (dir.path() / "a.ini").string();
   const std::string old = "[s]\r\nk=old\r\n";

@@ -1,8 +1,10 @@
 #include "storage/recovery_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <ctime>
@@ -155,8 +157,10 @@ TEST_F(RecoveryTest, AnInvalidCopyIsRenamedAsideNeverDeleted) {
          WriteFile(f, "");
          fs::resize_file(f, (256ull << 20) + 1);
        }},
+#ifndef _WIN32  // links need a privilege on Windows
       {"dangling link",
        [](const fs::path& f) { fs::create_symlink("/nonexistent/x", f); }},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -334,6 +338,7 @@ TEST_F(RecoveryTest, AReadOnlyProgramFolderIsReadAndNeverWritten) {
 }
 
 TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndAskedAboutAtTheClose) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   Start();
   Accept(CaseSet::kOll, 1, 1000);
   const std::string before = ReadFile(RecoveryFile());
@@ -360,6 +365,7 @@ TEST_F(RecoveryTest, AFailedWriteIsToldOnceAndAskedAboutAtTheClose) {
 }
 
 TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   Start();
   {
     testing::FileSizeLimit full_disk(100);
@@ -386,6 +392,7 @@ TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
 }
 
 TEST_F(RecoveryTest, ALaterGoodWriteClearsTheUnsavedState) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   Start();
   {
     testing::FileSizeLimit full_disk(100);

@@ -1,10 +1,12 @@
 #include "core/replace_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -26,6 +28,8 @@ size_t EntriesIn(const fs::path& dir) {
       std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
+// Modes and symbolic links are POSIX matters.
+#ifndef _WIN32
 TEST(ReplaceFileTest, ReplacesTheEntryAndKeepsTheModeOfAFile) {
   TempDir dir;
   const fs::path file = dir.path() / "a.txt";
@@ -66,6 +70,8 @@ TEST(ReplaceFileTest, LinksAreReplacedNeverWrittenThrough) {
   EXPECT_EQ(EntriesIn(outside.path()), 1u);
 }
 
+#endif  // _WIN32
+
 TEST(ReplaceFileTest, ReadOnlyFilesAndFoldersAreNotReplaced) {
   TempDir dir;
   const fs::path file = dir.path() / "ro.txt";
@@ -84,6 +90,7 @@ TEST(ReplaceFileTest, ReadOnlyFilesAndFoldersAreNotReplaced) {
 }
 
 TEST(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   TempDir dir;
   const fs::path file = dir.path() / "a.txt";
   WriteFile(file, "old content");
@@ -95,6 +102,7 @@ TEST(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
+#ifndef _WIN32  // fork
 TEST(ReplaceFileTest, AKillAtAnyMomentLeavesOneWholeVersion) {
   // A child rewrites a 2 MB file in a loop, alternating two contents, and is
   // killed with SIGKILL at a random moment: the file is always one of the
@@ -120,6 +128,9 @@ TEST(ReplaceFileTest, AKillAtAnyMomentLeavesOneWholeVersion) {
   }
 }
 
+#endif  // _WIN32
+
+#ifndef _WIN32  // the test names the files in UTF-8 bytes
 // 80 Chinese characters and ".txt" are 244 bytes of UTF-8: the name fits
 // the file system's 255, so its temporary file must fit too.
 TEST(ReplaceFileTest, AnyNameThatFitsCanBeWritten) {
@@ -134,6 +145,7 @@ TEST(ReplaceFileTest, AnyNameThatFitsCanBeWritten) {
   }
   EXPECT_EQ(EntriesIn(dir.path()), 2u);
 }
+#endif
 
 TEST(ReplaceFileTest, OnlyOurTemporaryNamesAreRemoved) {
   TempDir dir;
@@ -151,7 +163,12 @@ TEST(FilesTest, SizeIsCheckedBeforeAnyByteIsRead) {
   TempDir dir;
   const fs::path file = dir.path() / "big";
   WriteFile(file, "");
+#ifdef _WIN32
+  // Wine cannot make a 100 GB file; just above the cap says the same.
+  fs::resize_file(file, kScoreFileMax + 1);
+#else
   fs::resize_file(file, 100ull << 30);  // sparse: no disk space needed
+#endif
   Bytes data = "left over";
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(ReadWholeFile(file.string(), data, kScoreFileMax));
@@ -163,8 +180,10 @@ TEST(FilesTest, SizeIsCheckedBeforeAnyByteIsRead) {
   EXPECT_EQ(data, "12345");
   EXPECT_FALSE(ReadWholeFile(file.string(), data, 4));
   // A fifo would block a read for ever; a folder cannot be read.
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
   EXPECT_FALSE(ReadWholeFile((dir.path() / "fifo").string(), data, 100));
+#endif
   EXPECT_FALSE(ReadWholeFile(dir.str(), data, 100));
 }
 

@@ -259,6 +259,7 @@ TEST_F(SaveLoadTest, TheRecoveryNameIsRefusedLongNamesAreNot) {
 }
 
 TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   ASSERT_TRUE(SaveAs("keep"));
   const std::string before = ReadFile(dir_.path() / "keep.txt");
   p().score_book.assign(kCaseCount, "123456");
@@ -381,6 +382,9 @@ TEST_F(SaveLoadTest, AllEmptyFileClearsEveryTile) {
   EXPECT_TRUE(tk_.messages.empty());
 }
 
+// File names are bytes only on POSIX; on Windows they are UTF-16, which
+// windows_files_test covers.
+#ifndef _WIN32
 TEST_F(SaveLoadTest, NamesWithoutAGbkFormStillOpenTheirFiles) {
   // A name GBK cannot write, and a name that came from a Windows disk in GBK
   // bytes (no UTF-8).
@@ -402,6 +406,7 @@ TEST_F(SaveLoadTest, NamesWithoutAGbkFormStillOpenTheirFiles) {
   EXPECT_EQ(p().score_book[0], "222");
   EXPECT_TRUE(tk_.messages.empty());
 }
+#endif
 
 }  // namespace
 }  // namespace velquist

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "file_size_limit.h"
 #include "fixture.h"
 #include "storage/ini_file.h"
@@ -294,6 +295,7 @@ TEST_F(SettingsTest, MessyFileGivesWhatItHoldsAndKeepsTheRest) {
 }
 
 TEST_F(SettingsTest, FailedWriteIsIgnoredAndTheOldFileStays) {
+  VELQUIST_NEEDS_FILE_SIZE_LIMIT();
   WriteIni("[训练内容]\r\n开始前倒计时=5\r\n");
   const std::string old = ReadFile(IniPath());
   auto run = Start();
@@ -357,6 +359,13 @@ TEST_F(SettingsTest, ForeignLinesKeepTheirBytesAndLineEnds) {
 
 TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   namespace fs = std::filesystem;
+#ifdef _WIN32
+  // Making a link needs a privilege on Windows (Wine makes none): the
+  // read-only half only.
+  auto run = Start();
+  run->tk.SetText(run->p->c.countdown_edit, "7");
+  run->Close();
+#else
   testing::TempDir elsewhere;
   const fs::path target = elsewhere.path() / "target.ini";
   WriteFile(target, "[keep]\r\n");
@@ -366,6 +375,7 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   run->Close();
   EXPECT_EQ(ReadFile(target), "[keep]\r\n");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(IniPath())));
+#endif
   EXPECT_NE(ReadFile(IniPath()).find(Gbk("开始前倒计时=7")), std::string::npos);
 
   // Read-only stays read-only and unchanged, also for root.
@@ -384,12 +394,18 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
 TEST_F(SettingsTest, AnOversizedFileGivesDefaultsAndIsKept) {
   WriteIni("[训练内容]\r\n开始前倒计时=5\r\n");
   // 100 GB without a byte of disk: the size is checked before any read.
-  std::filesystem::resize_file(IniPath(), 100ull << 30);
+  // (Wine cannot make one that large; just above the cap says the same.)
+#ifdef _WIN32
+  constexpr uintmax_t kHuge = kSettingsFileMax + 1;
+#else
+  constexpr uintmax_t kHuge = 100ull << 30;
+#endif
+  std::filesystem::resize_file(IniPath(), kHuge);
   auto run = Start();
   EXPECT_EQ(run->Read(), Options());
   run->tk.SetText(run->p->c.countdown_edit, "6");
   run->Close();
-  EXPECT_EQ(std::filesystem::file_size(IniPath()), 100ull << 30);
+  EXPECT_EQ(std::filesystem::file_size(IniPath()), kHuge);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <clocale>
@@ -17,6 +16,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "core/unicode.h"
 
 namespace velquist {
 namespace {
@@ -442,10 +443,7 @@ TEST_F(RandomInputTest, InvariantsHold) {
 
     // GbkToUtf8 gives valid UTF-8 for any bytes.
     const std::string utf8 = GbkToUtf8(text);
-    ASSERT_EQ(
-        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-            .toUtf8(),
-        QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    ASSERT_TRUE(IsUtf8(utf8));
     Gbk(text);
 
     const auto value = static_cast<int32_t>(static_cast<uint32_t>(engine_()));

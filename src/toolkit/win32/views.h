@@ -1,0 +1,68 @@
+// Controls the toolkit draws itself with GDI, double buffered: labels, the
+// large time display, links, picture boxes and charts.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/chart.h"
+#include "toolkit/win32/win32_api.h"
+#include "toolkit/window_def.h"
+
+namespace velquist {
+
+class View {
+ public:
+  enum class Kind { kLabel, kBigText, kLink, kPicture, kChart };
+
+  View(Kind kind, const ControlDef& def, const Bytes* picture);
+  ~View();
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  Kind kind() const { return kind_; }
+  HWND hwnd = nullptr;
+  int dpi = 96;
+  std::wstring text;
+  Colour colour;
+  // Picture boxes: drawn faded; a click with the mouse runs this.
+  bool dimmed = false;
+  std::function<void()> on_click;
+  ChartData chart;
+  bool visited = false;  // links
+
+  // The picture's bytes changed, or the box's size: decode again.
+  void PictureChanged();
+  bool ShowsPicture();
+  void Redraw() const;
+
+  LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
+
+ private:
+  void Paint(HDC dc, int width, int height);
+  void PaintLabel(HDC dc, const RECT& r);
+  void PaintBigText(HDC dc, const RECT& r);
+  void PaintPicture(HDC dc, const RECT& r);
+  void PaintChart(HDC dc, const RECT& r);
+  HFONT Font() const;
+
+  Kind kind_;
+  const ControlDef& def_;
+  const Bytes* picture_;
+  bool hovered_ = false;
+  bool pressed_ = false;
+  bool decoded_ = false;
+  HBITMAP scaled_ = nullptr;  // the picture at the box's size
+  int scaled_w_ = 0, scaled_h_ = 0;
+};
+
+// Decodes BMP or GIF bytes (first frame) into a 32-bit top-down DIB of the
+// given size, stretched, composed over white, grey and faded if `dimmed`.
+// Null for empty or undecodable bytes.
+HBITMAP DecodePicture(const Bytes& bytes, int width, int height, bool dimmed);
+
+// Draws a chart in GDI into the rectangle (designed pixels times `dpi`/96).
+void DrawChart(HDC dc, const RECT& r, const ChartData& data, HFONT font,
+               int dpi);
+
+}  // namespace velquist
