@@ -25,6 +25,11 @@ struct RecordTotals {
   int32_t min = 0;
 };
 RecordTotals ScanRecord(std::string_view record);
+// The totals of `old_record` with `entry` appended after a comma, from the
+// totals `before` of the old record without reading it again when it ends
+// in a digit.
+RecordTotals AppendedTotals(const RecordTotals& before,
+                            std::string_view old_record, int32_t entry);
 
 // TextToInt of one entry, quicker for the plain digits the program writes.
 int32_t EntryValue(std::string_view piece);
@@ -51,10 +56,13 @@ void ForEachEntry(std::string_view record, Take&& take) {
 
 // Count, average and best; all zero for the empty record.
 CaseSummary SummarizeRecord(const Text& record);
+CaseSummary SummaryOfTotals(const RecordTotals& totals);
 // 956 gives "9.56", 5 gives "0.05", -5 gives "-0.05".
 Text CentiText(int32_t hundredths);
 Text SummaryLabelText(const CaseSummary& s);
 void RefreshTile(Program& p, CaseSet set, int n);
+// Writes a summary already known into the case's tile.
+void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s);
 // Every tile, letting window events run after each.
 void RefreshAllTiles(Program& p);
 // Asks first; empties all 78 records on Yes.

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "core/files.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/input_clock.h"
@@ -81,9 +82,17 @@ struct QtToolkit::Control {
   // What the control's kind answers; used only while `widget` lives.
   std::unique_ptr<ControlAccess> access;
   Bytes picture;
+  std::string picture_path;  // read when wanted, instead of `picture`
   int period = 0;
   Colour colour;
   bool enabled = true;
+  // Built when its page is first shown; until then `text` and `checked`
+  // stand in for the widget's.
+  bool late = false;
+  Text text;
+  bool checked = false;
+  Text tooltip;
+  bool dimmed = false;
 };
 
 struct QtToolkit::Window {
@@ -98,6 +107,7 @@ struct QtToolkit::Window {
   bool fixed = false;
   QEventLoop* modal_loop = nullptr;
   std::map<std::string, ControlId> by_name;
+  std::vector<ControlId> late;  // not built yet, in order of definition
 };
 
 QtToolkit::QtToolkit() {
@@ -175,16 +185,44 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
   ctl->def = d;
   ctl->colour = d.text_colour;
   ctl->enabled = d.enabled;
+  ctl->text = d.caption;
+  ctl->checked = d.checked;
+  auto parent = win.by_name.find(d.parent);
+  ctl->late = d.built_when_shown ||
+              (parent != win.by_name.end() && controls_[parent->second]->late);
   win.by_name[d.name] = id;
+  controls_.push_back(std::move(ctl));
+  if (controls_[id]->late)
+    win.late.push_back(id);
+  else
+    MakeWidget(id);
+}
 
+void QtToolkit::MakeWidget(ControlId id) {
+  Control& ctl = *controls_[id];
+  const WindowId wid = ctl.window;
+  Window& win = *windows_[wid];
+  // What the program set before the control was built.
+  ControlDef d = ctl.def;
+  d.caption = ctl.text;
+  d.checked = ctl.checked;
+  d.enabled = ctl.enabled;
+  d.text_colour = ctl.colour;
   QWidget* parent = win.shell->client;
   if (!d.parent.empty()) {
     auto p = win.by_name.find(d.parent);
     if (p != win.by_name.end() && controls_[p->second]->widget)
       parent = controls_[p->second]->widget;
   }
+  Control* c = &ctl;
   BuiltControl built =
-      MakeControl({d, parent, win.shell, &ctl->picture,
+      MakeControl({d, parent, win.shell,
+                   [c] {
+                     if (c->picture_path.empty()) return c->picture;
+                     Bytes data;
+                     ReadWholeFile(c->picture_path, data, kCaseFileMax);
+                     return data;
+                   },
                    [this, id](EventKind kind, int arg, const InputEvent& in) {
                      return Dispatch(id, kind, arg, in);
                    }});
@@ -206,11 +244,49 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
         return it == names.end() ? nullptr : Widget(it->second);
       });
   }
-  ctl->widget = built.widget;
-  ctl->timer = built.timer;
-  ctl->action = built.action;
-  ctl->access = std::move(built.access);
-  controls_.push_back(std::move(ctl));
+  ctl.widget = built.widget;
+  ctl.timer = built.timer;
+  ctl.action = built.action;
+  ctl.access = std::move(built.access);
+  if (ctl.late) {
+    ctl.late = false;
+    if (!ctl.tooltip.empty()) SetToolTip(id, ctl.tooltip);
+    if (ctl.dimmed) SetDimmed(id, true);
+  }
+}
+
+void QtToolkit::BuildShownControls(WindowId wid) {
+  Window& win = *windows_[wid];
+  if (win.late.empty()) return;
+  std::vector<ControlId> still_late, roots;
+  for (ControlId id : win.late) {
+    const ControlDef& d = controls_[id]->def;
+    auto p = win.by_name.find(d.parent);
+    QWidget* parent = p == win.by_name.end()
+                          ? win.shell->client
+                          : controls_[p->second]->widget.data();
+    // A container goes up when its page is on view, its contents with it.
+    const bool now = d.built_when_shown
+                         ? parent && parent->isVisibleTo(win.shell)
+                         : parent != nullptr;
+    if (!now) {
+      still_late.push_back(id);
+      continue;
+    }
+    MakeWidget(id);
+    if (d.built_when_shown) roots.push_back(id);
+  }
+  win.late = std::move(still_late);
+  for (ControlId id : roots)
+    if (QWidget* w = Widget(id)) w->show();
+}
+
+void QtToolkit::KeepForLater(ControlId id, const Text* tip,
+                             const bool* dimmed) {
+  Control* c = At(id);
+  if (!c) return;
+  if (tip) c->tooltip = *tip;
+  if (dimmed) c->dimmed = *dimmed;
 }
 
 WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
@@ -245,7 +321,10 @@ WindowId QtToolkit::OpenMainWindow(const WindowDef& def,
   const WindowId id = Build(def, std::move(handlers), nullptr);
   Window& w = *windows_[id];
   if (w.handlers.created) w.handlers.created(id);
-  if (!ending_ && w.alive) w.shell->show();
+  if (!ending_ && w.alive) {
+    BuildShownControls(id);
+    w.shell->show();
+  }
   return id;
 }
 
@@ -256,6 +335,7 @@ void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
   w->shell->setWindowModality(Qt::ApplicationModal);
   if (w->handlers.created) w->handlers.created(id);
   if (ending_ || !w->alive) return;
+  BuildShownControls(id);
   w->shell->show();
   QEventLoop loop;
   w->modal_loop = &loop;
@@ -268,7 +348,10 @@ WindowId QtToolkit::OpenWindow(const WindowDef& def, WindowHandlers handlers,
   const WindowId id = Build(def, std::move(handlers), WindowWidget(owner));
   Window& w = *windows_[id];
   if (w.handlers.created) w.handlers.created(id);
-  if (!ending_ && w.alive) w.shell->show();
+  if (!ending_ && w.alive) {
+    BuildShownControls(id);
+    w.shell->show();
+  }
   return id;
 }
 
@@ -353,11 +436,13 @@ ControlId QtToolkit::Find(WindowId window, const std::string& name) const {
 
 Text QtToolkit::GetText(ControlId id) const {
   Control* c = At(id);
+  if (c && c->late) return c->text;
   return c && c->widget ? c->access->GetText() : Text();
 }
 
 void QtToolkit::SetText(ControlId id, const Text& text) {
   Control* c = At(id);
+  if (c && c->late) c->text = text;
   if (c && c->widget) c->access->SetText(text);
 }
 
@@ -379,11 +464,13 @@ void QtToolkit::SetEnabled(ControlId id, bool on) {
 
 bool QtToolkit::IsChecked(ControlId id) const {
   Control* c = At(id);
+  if (c && c->late) return c->checked;
   return c && (c->widget || c->action) && c->access->IsChecked();
 }
 
 void QtToolkit::SetChecked(ControlId id, bool on) {
   Control* c = At(id);
+  if (c && c->late) c->checked = on;
   if (c && (c->widget || c->action)) c->access->SetChecked(on);
 }
 
@@ -394,18 +481,33 @@ int QtToolkit::GetPage(ControlId id) const {
 
 void QtToolkit::SetPage(ControlId id, int page) {
   Control* c = At(id);
-  if (c && c->widget) c->access->SetPage(page);
+  if (!c || !c->widget) return;
+  c->access->SetPage(page);
+  BuildShownControls(c->window);
 }
 
 Bytes QtToolkit::GetPicture(ControlId id) const {
   Control* c = At(id);
-  return c ? c->picture : Bytes();
+  if (!c) return Bytes();
+  if (c->picture_path.empty()) return c->picture;
+  Bytes data;
+  ReadWholeFile(c->picture_path, data, kCaseFileMax);
+  return data;
 }
 
 void QtToolkit::SetPicture(ControlId id, const Bytes& data) {
   Control* c = At(id);
   if (!c) return;
   c->picture = data;
+  c->picture_path.clear();
+  if (c->widget) c->access->PictureChanged();
+}
+
+void QtToolkit::SetPictureFile(ControlId id, const std::string& path) {
+  Control* c = At(id);
+  if (!c) return;
+  c->picture.clear();
+  c->picture_path = path;
   if (c->widget) c->access->PictureChanged();
 }
 
@@ -429,6 +531,8 @@ void QtToolkit::SetTimerPeriod(ControlId id, int ms) {
 
 Rect QtToolkit::GetRect(ControlId id) const {
   Control* c = At(id);
+  if (c && c->late)
+    return {c->def.left, c->def.top, c->def.width, c->def.height};
   if (!c || !c->widget) return {};
   const QRect g = c->widget->geometry();
   return {g.x(), g.y(), g.width(), g.height()};
@@ -436,6 +540,12 @@ Rect QtToolkit::GetRect(ControlId id) const {
 
 void QtToolkit::SetRect(ControlId id, const Rect& r) {
   Control* c = At(id);
+  if (c && c->late) {
+    c->def.left = r.left;
+    c->def.top = r.top;
+    c->def.width = std::max(0, r.width);
+    c->def.height = std::max(0, r.height);
+  }
   if (!c || !c->widget) return;
   c->widget->setGeometry(r.left, r.top, std::max(0, r.width),
                          std::max(0, r.height));
@@ -471,6 +581,7 @@ Colour QtToolkit::GetTextColour(ControlId id) const {
 
 void QtToolkit::SetTextColour(ControlId id, Colour colour) {
   Control* c = At(id);
+  if (c && c->late) c->colour = colour;
   if (!c || !c->widget) return;
   c->colour = colour;
   SetColours(c->widget, colour, std::nullopt);

@@ -44,6 +44,7 @@ class QtToolkit : public Toolkit {
   void SetPage(ControlId c, int page) override;
   Bytes GetPicture(ControlId c) const override;
   void SetPicture(ControlId c, const Bytes& data) override;
+  void SetPictureFile(ControlId c, const std::string& path) override;
   int GetTimerPeriod(ControlId c) const override;
   void SetTimerPeriod(ControlId c, int ms) override;
   Rect GetRect(ControlId c) const override;
@@ -99,6 +100,11 @@ class QtToolkit : public Toolkit {
  private:
   WindowId Build(const WindowDef& def, WindowHandlers handlers, QWidget* owner);
   void BuildControl(WindowId w, const ControlDef& d);
+  void MakeWidget(ControlId c);
+  // Builds the late controls whose page is now on view.
+  void BuildShownControls(WindowId w);
+  // A tip or a fading that a control built later must show.
+  void KeepForLater(ControlId c, const Text* tip, const bool* dimmed);
   Control* At(ControlId c) const;
   void Destroy(WindowId w, bool run_handler);
 

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/qt_toolkit.h"
 
@@ -104,10 +105,16 @@ void ForwardWheel(QWidget* area, std::function<QWidget*()> target) {
 }
 
 void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
-  if (QWidget* w = Widget(c)) w->setToolTip(ToQString(tip));
+  KeepForLater(c, &tip, nullptr);
+  QWidget* w = Widget(c);
+  if (auto* box = dynamic_cast<PictureBox*>(w))
+    box->SetTip(tip);  // a tile's tip is made when first wanted
+  else if (w)
+    w->setToolTip(ToQString(tip));
 }
 
 void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
+  KeepForLater(c, nullptr, &dimmed);
   if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
 }
 
