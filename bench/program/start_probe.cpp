@@ -2,7 +2,11 @@
 //   shown_ms  the X MapNotify of its top-level window with the given title;
 //   frame_ms  the first drawing into that window after the map (XDamage):
 //             the first frame the user sees;
-//   hwm_kb    the process's peak resident size (VmHWM) one second later.
+//   hwm_kb    the process's peak resident size (VmHWM) one second later;
+//   cpu_map_ms, cpu_frame_ms  the CPU time the process (all its threads)
+//             had used at the map and at the first frame: on a loaded
+//             machine the wall times stretch with the load, these much less.
+//             The process is stopped for the reading, so it cannot run on.
 // The program is then ended with SIGTERM.
 //
 //   start_probe TITLE -- PROGRAM [ARGS...]
@@ -41,6 +45,7 @@ void XDamageSubtract(Display*, Damage, XID, XID);
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -75,6 +80,21 @@ long HighWaterKb(pid_t pid) {
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// CPU time of every thread of the process so far, in ms, read while it is
+// stopped.
+double CpuMs(pid_t pid) {
+  kill(pid, SIGSTOP);
+  double ns = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream in(task.path() / "schedstat");
+    double on_cpu = 0;
+    if (in >> on_cpu) ns += on_cpu;
+  }
+  kill(pid, SIGCONT);
+  return ns / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +122,7 @@ int main(int argc, char** argv) {
     execv(argv[3], argv + 3);
     _exit(127);
   }
-  double shown_ms = -1, frame_ms = -1;
+  double shown_ms = -1, frame_ms = -1, cpu_map_ms = -1, cpu_frame_ms = -1;
   Window target = 0;
   while (frame_ms < 0) {
     XEvent e;
@@ -114,11 +134,15 @@ int main(int argc, char** argv) {
     } else if (e.type == MapNotify && !target &&
                Title(d, e.xmap.window).find(title) != std::string::npos) {
       shown_ms = ms();
+      cpu_map_ms = CpuMs(pid);
       target = e.xmap.window;
     } else if (e.type == damage_event + XDamageNotify) {
       auto* de = reinterpret_cast<XDamageNotifyEvent*>(&e);
       XDamageSubtract(d, de->damage, None, None);
-      if (target && de->drawable == target) frame_ms = ms();
+      if (target && de->drawable == target) {
+        frame_ms = ms();
+        cpu_frame_ms = CpuMs(pid);
+      }
     }
   }
   std::this_thread::sleep_until(
@@ -127,7 +151,9 @@ int main(int argc, char** argv) {
   kill(pid, SIGTERM);
   int status;
   waitpid(pid, &status, 0);
-  std::printf("shown_ms %.1f\nframe_ms %.1f\nhwm_kb %ld\n", shown_ms, frame_ms,
-              hwm);
+  std::printf(
+      "shown_ms %.1f\nframe_ms %.1f\nhwm_kb %ld\ncpu_map_ms %.1f\n"
+      "cpu_frame_ms %.1f\n",
+      shown_ms, frame_ms, hwm, cpu_map_ms, cpu_frame_ms);
   return 0;
 }

@@ -65,14 +65,17 @@ field() { awk -v n="$1" -v f="$2" '$1==n {for (i=2;i<NF;i+=2) if ($i==f) print $
 gap() { awk -v n="$1" '$1==n {for (i=2;i<NF;i+=2) v[$i]=$(i+1); print v["frame_ms"]-v["shown_ms"]}' "$log" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a/b}'; }
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-6s %10s %12s %14s %10s\n' row shown_ms frame_ms map_to_frame hwm_kb
+printf '%-6s %9s %9s %13s %9s %11s %13s\n' row shown_ms frame_ms map_to_frame hwm_kb cpu_map_ms cpu_frame_ms
 for n in floor pll oll big; do
-  printf '%-6s %10s %12s %14s %10s\n' "$n" "$(field $n shown_ms)" \
-    "$(field $n frame_ms)" "$(gap $n)" "$(field $n hwm_kb)"
+  printf '%-6s %9s %9s %13s %9s %11s %13s\n' "$n" "$(field $n shown_ms)" \
+    "$(field $n frame_ms)" "$(gap $n)" "$(field $n hwm_kb)" \
+    "$(field $n cpu_map_ms)" "$(field $n cpu_frame_ms)"
 done
+r() { ratio "$(field "$1" "$2")" "$(field floor "$2")"; }
 for n in pll oll big; do
-  echo "$n / floor: start-up $(ratio "$(field $n shown_ms)" "$(field floor shown_ms)")×," \
-    "first frame $(ratio "$(field $n frame_ms)" "$(field floor frame_ms)")×," \
-    "peak memory $(ratio "$(field $n hwm_kb)" "$(field floor hwm_kb)")×"
+  echo "$n / floor: start-up $(r $n shown_ms)× (CPU $(r $n cpu_map_ms)×)," \
+    "first frame $(r $n frame_ms)× (CPU $(r $n cpu_frame_ms)×)," \
+    "peak memory $(r $n hwm_kb)×"
 done
-echo "200,000 times against none: start-up $(awk -v a="$(field big shown_ms)" -v b="$(field pll shown_ms)" 'BEGIN{printf "%+.1f", a-b}') ms"
+d() { awk -v a="$(field big "$1")" -v b="$(field pll "$1")" 'BEGIN{printf "%+.1f", a-b}'; }
+echo "200,000 times against none: start-up $(d shown_ms) ms (CPU $(d cpu_map_ms) ms)"

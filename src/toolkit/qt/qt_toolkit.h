@@ -68,7 +68,7 @@ class QtToolkit : public Toolkit {
   Text ListItem(ControlId c, int index) const override;
   void ListSelect(ControlId c, int index) override;
   void SetChart(ControlId c, const ChartData& data) override;
-  // In tile_picking.cpp.
+  // In tile_picking.cpp; kept for a control built later, too.
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
   std::string SaveFileName(WindowId owner, const Text& title,
@@ -103,8 +103,6 @@ class QtToolkit : public Toolkit {
   void MakeWidget(ControlId c);
   // Builds the late controls whose page is now on view.
   void BuildShownControls(WindowId w);
-  // A tip or a fading that a control built later must show.
-  void KeepForLater(ControlId c, const Text* tip, const bool* dimmed);
   Control* At(ControlId c) const;
   void Destroy(WindowId w, bool run_handler);
 

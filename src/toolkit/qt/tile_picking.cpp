@@ -11,6 +11,7 @@
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit_records.h"
 
 namespace velquist {
 
@@ -105,7 +106,7 @@ void ForwardWheel(QWidget* area, std::function<QWidget*()> target) {
 }
 
 void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
-  KeepForLater(c, &tip, nullptr);
+  if (Control* ctl = At(c)) ctl->tooltip = tip;
   QWidget* w = Widget(c);
   if (auto* box = dynamic_cast<PictureBox*>(w))
     box->SetTip(tip);  // a tile's tip is made when first wanted
@@ -114,7 +115,7 @@ void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
 }
 
 void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
-  KeepForLater(c, nullptr, &dimmed);
+  if (Control* ctl = At(c)) ctl->dimmed = dimmed;
   if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
 }
 
