@@ -6,7 +6,9 @@
 # the peak resident size (VmHWM) one second after the map.
 #   bench/program/startup_floor.sh build [RUNS]
 # Rows: the floor; the program with PLL chosen (the default), with OLL
-# chosen, and with PLL and a recovery copy of 200,000 times.
+# chosen, with PLL and the recovery copy of an empty book (78 empty lines,
+# what a returning user with no times has), and with PLL and a recovery copy
+# of 200,000 times.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -34,13 +36,14 @@ g++ -O2 -std=c++17 -fPIC "$here/floor_window.cpp" -o "$out/floor_window" \
 # Three program directories: no settings (PLL), OLL chosen, and PLL with a
 # long history in its recovery copy.
 ini_oll=$(printf '[训练内容]\r\n训练内容是OLL还是PLL=OLL\r\n' | iconv -f UTF-8 -t GBK)
-for v in pll oll big; do
+for v in pll oll empty big; do
   rm -rf "$out/$v"
   cp -r "$build/app" "$out/$v"
   rm -f "$out/$v"/OP.ini "$out/$v"/*.txt
 done
 printf '%s' "$ini_oll" >"$out/oll/OP.ini"
 recovery="$(printf '自动保存.txt')"
+awk 'BEGIN { for (r = 0; r < 78; ++r) printf "\r\n" }' >"$out/empty/$recovery"
 awk 'BEGIN { srand(7); for (r = 0; r < 78; ++r) { line = "";
        for (i = 0; i < 2564; ++i) line = line (i ? "," : "") int(3000 + rand() * 17000);
        printf "%s\r\n", line } }' >"$out/big/$recovery"
@@ -58,6 +61,7 @@ for i in $(seq 1 "$runs"); do
   probe floor "floor window" "$out/floor_window"
   probe pll "Velquist by kelvaro" "$out/pll/velquist"
   probe oll "Velquist by kelvaro" "$out/oll/velquist"
+  probe empty "Velquist by kelvaro" "$out/empty/velquist"
   probe big "Velquist by kelvaro" "$out/big/velquist"
 done
 
@@ -66,16 +70,17 @@ gap() { awk -v n="$1" '$1==n {for (i=2;i<NF;i+=2) v[$i]=$(i+1); print v["frame_m
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a/b}'; }
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-6s %9s %9s %13s %9s %11s %13s\n' row shown_ms frame_ms map_to_frame hwm_kb cpu_map_ms cpu_frame_ms
-for n in floor pll oll big; do
+for n in floor pll oll empty big; do
   printf '%-6s %9s %9s %13s %9s %11s %13s\n' "$n" "$(field $n shown_ms)" \
     "$(field $n frame_ms)" "$(gap $n)" "$(field $n hwm_kb)" \
     "$(field $n cpu_map_ms)" "$(field $n cpu_frame_ms)"
 done
 r() { ratio "$(field "$1" "$2")" "$(field floor "$2")"; }
-for n in pll oll big; do
+for n in pll oll empty big; do
   echo "$n / floor: start-up $(r $n shown_ms)× (CPU $(r $n cpu_map_ms)×)," \
     "first frame $(r $n frame_ms)× (CPU $(r $n cpu_frame_ms)×)," \
     "peak memory $(r $n hwm_kb)×"
 done
-d() { awk -v a="$(field big "$1")" -v b="$(field pll "$1")" 'BEGIN{printf "%+.1f", a-b}'; }
-echo "200,000 times against none: start-up $(d shown_ms) ms (CPU $(d cpu_map_ms) ms)"
+d() { awk -v a="$(field big "$1")" -v b="$(field "$2" "$1")" 'BEGIN{printf "%+.1f", a-b}'; }
+echo "200,000 times against the empty book: start-up $(d shown_ms empty) ms (CPU $(d cpu_map_ms empty) ms)"
+echo "200,000 times against no recovery copy: start-up $(d shown_ms pll) ms (CPU $(d cpu_map_ms pll) ms)"
