@@ -119,6 +119,33 @@ BENCHMARK(BM_AcceptWithRecovery)
     ->Args({1000, 0})
     ->Args({100000, 0})
     ->Args({100000, 1})
+    ->Args({200000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What a long history adds to the start: the recovery copy read, split into
+// its 78 records and every tile refreshed.
+void BM_LoadRecovery(benchmark::State& state) {
+  Bench b;
+  char dir[] = "velquist-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("no folder");
+    return;
+  }
+  b.p.data_dir = std::filesystem::absolute(dir).string();
+  b.FillBook(state.range(0));
+  SaveRecovery(b.p);
+  for (auto _ : state) {
+    for (Text& record : b.p.score_book) record.clear();
+    LoadRecovery(b.p);
+  }
+  if (state.range(0) > 0 && b.p.score_book[0].empty())
+    state.SkipWithError("nothing loaded");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadRecovery)
+    ->Arg(0)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

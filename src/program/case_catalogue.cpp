@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "core/files.h"
 #include "core/unicode.h"
@@ -59,11 +60,17 @@ Text HintFileText(const Bytes& data) {
 void LoadCasePictures(Program& p, CaseSet set) {
   for (int n = 1; n <= CaseCount(set); ++n) {
     const std::string path = CasePicturePath(p, set, n);
+    const ControlId box = p.tiles[set].pictures[n];
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(NativePath(path), ec);
     if (!FileExists(path)) p.missing_files += "\r\n" + Gbk(path);
-    Bytes data;
-    // An oversized picture is shown empty, like one that cannot be read.
-    ReadWholeFile(path, data, kCaseFileMax);
-    p.tk.SetPicture(p.tiles[set].pictures[n], data);
+    // The bytes are read when the tile is first shown: a page not on view
+    // costs no reading and no memory. An oversized picture is shown empty,
+    // like one that cannot be read.
+    if (ec || size > kCaseFileMax)
+      p.tk.SetPicture(box, Bytes());
+    else
+      p.tk.SetPictureFile(box, path);
   }
 }
 

@@ -19,6 +19,11 @@ struct RecordTotals {
   int32_t min = 0;
 };
 RecordTotals ScanRecord(std::string_view record);
+// The totals of `old_record` with `entry` appended after a comma, from the
+// totals `before` of the old record without reading it again when it ends
+// in a digit.
+RecordTotals AppendedTotals(const RecordTotals& before,
+                            std::string_view old_record, int32_t entry);
 
 // TextToInt of one entry, quicker for the plain digits the program writes.
 int32_t EntryValue(std::string_view piece);

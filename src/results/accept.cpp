@@ -42,15 +42,20 @@ void AcceptResult(Program& p) {
     const int32_t result = p.attempt.pending_result;
     Text& record = p.score_book.Record(c.set, c.number);
     if (result != 0) {
-      // Compared before appending, so a time never meets itself.
-      if (!record.empty()) ShowComparison(p, ScanRecord(record).min, result);
+      // Compared before appending, so a time never meets itself. The
+      // record is read once: a long history costs one pass per accept.
+      const RecordTotals before = ScanRecord(record);
+      if (!record.empty()) ShowComparison(p, before.min, result);
+      const RecordTotals after = AppendedTotals(before, record, result);
       if (!record.empty()) record += ',';
       record += IntToText(result);
       RememberAccept(p, c, result);
       ++p.unfiled_times;
+      ShowTileSummary(p, c.set, c.number, SummaryOfTotals(after));
+      ScoreBookChanged(p);
+    } else {
+      RefreshTile(p, c.set, c.number);
     }
-    RefreshTile(p, c.set, c.number);
-    if (result != 0) ScoreBookChanged(p);
   }
   p.tk.SetPicture(p.c.case_picture, Bytes());
   p.tk.SetText(p.c.time_label, "0.00");

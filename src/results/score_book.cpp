@@ -8,7 +8,10 @@
 namespace velquist {
 
 CaseSummary SummarizeRecord(const Text& record) {
-  const RecordTotals t = ScanRecord(record);
+  return SummaryOfTotals(ScanRecord(record));
+}
+
+CaseSummary SummaryOfTotals(const RecordTotals& t) {
   CaseSummary s;
   if (t.count == 0) return s;
   s.count = static_cast<int32_t>(t.count);
@@ -45,9 +48,11 @@ Text SummaryLabelText(const CaseSummary& s) {
 }
 
 void RefreshTile(Program& p, CaseSet set, int n) {
-  const Text& record = p.score_book.Record(set, n);
-  p.tk.SetText(p.tiles[set].labels[n],
-               SummaryLabelText(SummarizeRecord(record)));
+  ShowTileSummary(p, set, n, SummarizeRecord(p.score_book.Record(set, n)));
+}
+
+void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s) {
+  p.tk.SetText(p.tiles[set].labels[n], SummaryLabelText(s));
   if (p.record_refreshed) p.record_refreshed(set, n);
 }
 

@@ -20,10 +20,13 @@ struct CaseSummary {
 
 // Count, average and best; all zero for the empty record.
 CaseSummary SummarizeRecord(const Text& record);
+CaseSummary SummaryOfTotals(const RecordTotals& totals);
 // 956 gives "9.56", 5 gives "0.05", -5 gives "-0.05".
 Text CentiText(int32_t hundredths);
 Text SummaryLabelText(const CaseSummary& s);
 void RefreshTile(Program& p, CaseSet set, int n);
+// Writes a summary already known into the case's tile.
+void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s);
 // Every tile, letting window events run after each.
 void RefreshAllTiles(Program& p);
 

@@ -23,6 +23,6 @@ Text FormatHistoryText(const Program& p);
 // are ignored; records are not examined.
 std::optional<TextList> ParseHistoryText(std::string_view file_bytes);
 // All 78 records replaced, then every tile refreshed.
-void ReplaceScoreBook(Program& p, const TextList& records);
+void ReplaceScoreBook(Program& p, TextList records);
 
 }  // namespace velquist

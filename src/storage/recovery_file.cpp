@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/files.h"
 #include "core/replace_file.h"
@@ -61,7 +62,8 @@ void SaveRecovery(Program& p) {
     p.unsaved_times = true;
     return;
   }
-  if (ReplaceFile(RecoveryPath(p), TextToBytes(FormatHistoryText(p)))) {
+  // The text is the file's bytes; a long book is not copied again.
+  if (ReplaceFile(RecoveryPath(p), FormatHistoryText(p))) {
     p.unsaved_times = false;
     return;
   }
@@ -108,7 +110,7 @@ void LoadRecovery(Program& p) {
   Bytes data;
   if (fs::is_regular_file(st) && ReadWholeFile(path, data, kScoreFileMax)) {
     if (auto records = ParseHistoryText(data)) {
-      ReplaceScoreBook(p, *records);
+      ReplaceScoreBook(p, std::move(*records));
       CountUnfiledTimes(p);
       return;
     }

@@ -161,6 +161,12 @@ class Toolkit {
   virtual void SetPage(ControlId c, int page) = 0;  // clamped
   virtual Bytes GetPicture(ControlId c) const = 0;
   virtual void SetPicture(ControlId c, const Bytes& data) = 0;
+  // Shows the picture in the file at `path` (native): its bytes are read
+  // when the box is first drawn or GetPicture asks for them, not now, and
+  // the box need not keep them. A file that cannot be read then, or holds
+  // more than kCaseFileMax bytes, shows nothing and reads as no bytes.
+  // SetPicture replaces it.
+  virtual void SetPictureFile(ControlId c, const std::string& path) = 0;
   virtual int GetTimerPeriod(ControlId c) const = 0;
   virtual void SetTimerPeriod(ControlId c, int ms) = 0;
   virtual Rect GetRect(ControlId c) const = 0;

@@ -81,6 +81,11 @@ struct ControlDef {
   bool clickable = false;
   // Containers: the mouse wheel anywhere over them moves this scroll bar.
   std::string wheel_scrolls;
+  // Containers on a page: a toolkit may build this control and everything
+  // in it only when its page is first shown. Until then the controls keep
+  // what the program sets (text, check, picture, tip, fading) and show it
+  // when built; they raise no events.
+  bool built_when_shown = false;
   // Links: the address opened by a click. Menu items: the shortcut ("Ctrl+L").
   std::string target;
 };

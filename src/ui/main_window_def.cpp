@@ -24,6 +24,8 @@ void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
     const std::string tile = n::kTilePrefix + set_name + nn;
     w.controls.push_back(MakeControl(tile, ControlKind::kPanel, parent, r.left,
                                      r.top, r.width, r.height));
+    // The page not on view costs nothing until the user turns to it.
+    w.controls.back().built_when_shown = true;
     w.controls.push_back(MakeControl(n::kTilePicturePrefix + set_name + nn,
                                      ControlKind::kPicture, tile, 0, 0,
                                      kTilePictureSize, kTilePictureSize));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "temp_dir.h"
 #include "toolkit/memory/memory_toolkit.h"
 
 namespace velquist {
@@ -36,6 +37,13 @@ WindowDef ContractWindow() {
   c.push_back(MakeControl("list", K::kListBox, "", 240, 32, 120, 100));
   c.push_back(MakeControl("button", K::kButton, "", 240, 140, 80, 24, "OK"));
   c.push_back(MakeControl("picture", K::kPicture, "", 240, 170, 20, 20));
+  // A tile on a page not on view, which a toolkit may build late.
+  c.push_back(MakeControl("tile", K::kPanel, "p1", 0, 0, 100, 100));
+  c.back().built_when_shown = true;
+  c.push_back(MakeControl("tileLabel", K::kLabel, "tile", 0, 0, 100, 20, "x"));
+  c.push_back(
+      MakeControl("tileCheck", K::kCheckBox, "tile", 0, 24, 100, 20, "不出现"));
+  c.push_back(MakeControl("tilePicture", K::kPicture, "tile", 0, 48, 32, 32));
   return w;
 }
 
@@ -48,6 +56,7 @@ struct MemoryDriver {
   void SelectRow(ControlId list, int row) { tk.ListSelect(list, row); }
   // Gives a running timer the chance to tick once.
   void LetTimersRun(ControlId timer) { tk.Tick(timer); }
+  bool Visible(ControlId) { return true; }
 };
 
 template <class Driver>
@@ -174,13 +183,55 @@ TYPED_TEST_P(ToolkitContractTest, PictureTurnIsKeptModuloFour) {
   EXPECT_EQ(tk.GetPictureTurn(picture), 3);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ToolkitContractTest,
-                            RadioButtonsClearOnlyTheirOwnGroup,
-                            PagesAreClampedToThePageCount,
-                            TimersStopWhenTheirWindowCloses,
-                            CharacterFilterDropsAndReplaces, ListSelection,
-                            FocusGoesWhereItIsSetAndToAClickedButton,
-                            PictureTurnIsKeptModuloFour);
+// A picture from a file is read when it is wanted, not when it is set;
+// bytes set afterwards replace the file.
+TYPED_TEST_P(ToolkitContractTest, PictureFromAFileIsReadWhenWanted) {
+  this->Open();
+  auto& tk = this->d_.tk;
+  testing::TempDir dir;
+  const std::string path = (dir.path() / "01.gif").string();
+  const ControlId box = this->C("tilePicture");
+  tk.SetPictureFile(box, path);
+  EXPECT_TRUE(tk.GetPicture(box).empty()) << "no file yet";
+  testing::WriteFile(path, "GIF89a-not-really");
+  EXPECT_EQ(tk.GetPicture(box), "GIF89a-not-really");
+  tk.SetPicture(box, "other");
+  testing::WriteFile(path, "changed");
+  EXPECT_EQ(tk.GetPicture(box), "other");
+}
+
+// What the program sets on controls built late is there, shown and
+// clickable, once their page is on view.
+TYPED_TEST_P(ToolkitContractTest, LateControlsShowWhatWasSetBefore) {
+  int clicks = 0;
+  WindowHandlers h;
+  h.Bind("tileCheck", EventKind::kClick, [&clicks] { ++clicks; });
+  this->Open(std::move(h));
+  auto& tk = this->d_.tk;
+  const ControlId label = this->C("tileLabel"), check = this->C("tileCheck");
+  EXPECT_EQ(tk.GetText(label), "x");
+  EXPECT_EQ(tk.GetRect(label), (Rect{0, 0, 100, 20}));
+  tk.SetText(label, "y");
+  tk.SetChecked(check, true);
+  tk.SetToolTip(this->C("tilePicture"), "tip");
+  tk.SetDimmed(this->C("tilePicture"), true);
+  EXPECT_TRUE(tk.IsChecked(check));
+  tk.SetPage(this->C("pages"), 1);
+  EXPECT_EQ(tk.GetText(label), "y");
+  EXPECT_TRUE(tk.IsChecked(check));
+  EXPECT_EQ(tk.GetText(check), Gbk("不出现"));
+  EXPECT_TRUE(this->d_.Visible(label));
+  this->d_.Click(check);
+  EXPECT_FALSE(tk.IsChecked(check));
+  EXPECT_EQ(clicks, 1);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(
+    ToolkitContractTest, RadioButtonsClearOnlyTheirOwnGroup,
+    PagesAreClampedToThePageCount, TimersStopWhenTheirWindowCloses,
+    CharacterFilterDropsAndReplaces, ListSelection,
+    FocusGoesWhereItIsSetAndToAClickedButton, PictureTurnIsKeptModuloFour,
+    PictureFromAFileIsReadWhenWanted, LateControlsShowWhatWasSetBefore);
 
 }  // namespace contract
 }  // namespace velquist

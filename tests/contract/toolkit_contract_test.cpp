@@ -37,6 +37,9 @@ struct QtDriver {
     qobject_cast<QListWidget*>(tk.Widget(list))->setCurrentRow(row);
   }
   void LetTimersRun(ControlId) { QTest::qWait(60); }
+  bool Visible(ControlId c) {
+    return tk.Widget(c) && tk.Widget(c)->isVisible();
+  }
 };
 
 using Toolkits = ::testing::Types<MemoryDriver, QtDriver>;

@@ -211,5 +211,20 @@ TEST_F(CatalogueTest, UndecodablePictureLeavesTheBoxBlankButLoads) {
   EXPECT_TRUE(tk_.GetPicture(p().tiles[CaseSet::kOll].pictures[1]).empty());
 }
 
+// Start-up only checks a picture's size; its bytes are read when wanted, so
+// a change to the file after start shows, and an oversized file is blank.
+TEST_F(CatalogueTest, PicturesAreReadWhenWantedAndOversizedOnesAreBlank) {
+  fs::resize_file(dir_.path() / "PLL" / "02.gif", kCaseFileMax + 1);
+  Start();
+  EXPECT_TRUE(p().missing_files.empty());
+  const ControlId oll7 = p().tiles[CaseSet::kOll].pictures[7];
+  EXPECT_EQ(tk_.PictureFile(oll7), CasePicturePath(p(), CaseSet::kOll, 7));
+  testing::WriteFile(dir_.path() / "OLL" / "07.bmp", "changed");
+  EXPECT_EQ(tk_.GetPicture(oll7), "changed");
+  const ControlId pll2 = p().tiles[CaseSet::kPll].pictures[2];
+  EXPECT_TRUE(tk_.PictureFile(pll2).empty());
+  EXPECT_TRUE(tk_.GetPicture(pll2).empty());
+}
+
 }  // namespace
 }  // namespace velquist

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,26 @@ TEST_F(HistoryFileTest, ReplacementTakesAllRecordsAndRefreshesEveryTile) {
   EXPECT_EQ(labels[0], SummaryLabelText({1, 0, 0}));
   for (size_t i = 1; i < labels.size(); ++i)
     EXPECT_EQ(labels[i], InitialSummaryText()) << i;
+}
+
+// The lines of a file are those of splitting its text at CR LF, whatever
+// bytes it holds (a pure ASCII file takes a quicker path).
+TEST(ParseHistoryTextTest, FindsTheSameLinesAsSplittingTheText) {
+  const std::string alphabet[] = {"\r\n", "\r\n", "\r\n", "\r",     "\n",
+                                  "12",   ",",    "\x81", Gbk("秒")};
+  std::mt19937 gen(23);
+  std::uniform_int_distribution<size_t> pick(0, std::size(alphabet) - 1);
+  std::uniform_int_distribution<int> length(200, 280);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    // Half the texts keep to ASCII.
+    const size_t top = round % 2 ? std::size(alphabet) : 6;
+    for (int k = length(gen); k > 0; --k) text += alphabet[pick(gen) % top];
+    const TextList want = SplitText(text, "\r\n", kCaseCount);
+    const auto got = ParseHistoryText(text);
+    ASSERT_EQ(got.has_value(), want.size() == size_t{kCaseCount}) << round;
+    if (got) ASSERT_EQ(*got, want) << round;
+  }
 }
 
 }  // namespace

@@ -78,6 +78,29 @@ TEST(ScanRecordTest, ReadsTheSameEntriesAsSplittingAndConverting) {
   }
 }
 
+// An accept reads its record once and adds the new entry to the totals;
+// they must be what reading the longer record would give.
+TEST(ScanRecordTest, AppendedTotalsMatchReadingTheLongerRecord) {
+  const std::string records[] = {"",        "5000", "1000,2000", "1000,2000,",
+                                 ",",       "abc",  "12abc",     "9,\x81",
+                                 Gbk("秒"), "\xA3", "3,-7",      "0"};
+  for (const std::string& record : records) {
+    for (int32_t entry : {1, 4999, 5000, 123456}) {
+      SCOPED_TRACE(::testing::PrintToString(record) + " + " +
+                   std::to_string(entry));
+      const std::string longer = record.empty()
+                                     ? std::to_string(entry)
+                                     : record + "," + std::to_string(entry);
+      const RecordTotals want = ScanRecord(longer);
+      const RecordTotals got =
+          AppendedTotals(ScanRecord(record), record, entry);
+      EXPECT_EQ(got.count, want.count);
+      EXPECT_EQ(got.sum, want.sum);
+      EXPECT_EQ(got.min, want.min);
+    }
+  }
+}
+
 TEST(SummarizeRecordTest, NegativeEntriesTruncateTowardZero) {
   // -15 ms and 0 ms: the mean of -0.75 hundredths truncates to 0, the best
   // of -1.5 hundredths to -1.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <filesystem>
 
@@ -93,6 +95,11 @@ TEST_F(QtCasePickingTest, PictureClickTogglesAndFadesItsCase) {
 }
 
 TEST_F(QtCasePickingTest, PictureNamesItsCase) {
+  // The tip is made when the pointer first rests on the picture.
+  QHelpEvent rest(QEvent::ToolTip, QPoint(8, 8),
+                  Picture(27)->mapToGlobal(QPoint(8, 8)));
+  QApplication::sendEvent(Picture(27), &rest);
+  QToolTip::hideText();
   EXPECT_TRUE(
       Picture(27)->toolTip().startsWith(QString::fromUtf8("OLL 27 小鱼\n")));
   EXPECT_EQ(Picture(27)->cursor().shape(), Qt::PointingHandCursor);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/files.h"
+
 namespace velquist {
 
 namespace {
@@ -119,6 +121,26 @@ void MemoryToolkit::SetPage(ControlId c, int page) {
       ++pages;
   if (pages == 0) return;
   At(c).page = std::clamp(page, 0, pages - 1);
+}
+
+Bytes MemoryToolkit::GetPicture(ControlId id) const {
+  const Control& c = At(id);
+  if (c.picture_path.empty()) return c.picture;
+  Bytes data;
+  ReadWholeFile(c.picture_path, data, kCaseFileMax);
+  return data;
+}
+
+void MemoryToolkit::SetPicture(ControlId id, const Bytes& data) {
+  Control& c = At(id);
+  c.picture = data;
+  c.picture_path.clear();
+}
+
+void MemoryToolkit::SetPictureFile(ControlId id, const std::string& path) {
+  Control& c = At(id);
+  c.picture.clear();
+  c.picture_path = path;
 }
 
 void MemoryToolkit::SetTimerPeriod(ControlId c, int ms) {

@@ -44,8 +44,9 @@ class MemoryToolkit : public Toolkit {
   void SetChecked(ControlId c, bool on) override;
   int GetPage(ControlId c) const override { return At(c).page; }
   void SetPage(ControlId c, int page) override;
-  Bytes GetPicture(ControlId c) const override { return At(c).picture; }
-  void SetPicture(ControlId c, const Bytes& d) override { At(c).picture = d; }
+  Bytes GetPicture(ControlId c) const override;
+  void SetPicture(ControlId c, const Bytes& d) override;
+  void SetPictureFile(ControlId c, const std::string& path) override;
   int GetTimerPeriod(ControlId c) const override { return At(c).period; }
   void SetTimerPeriod(ControlId c, int ms) override;
   Rect GetRect(ControlId c) const override { return At(c).rect; }
@@ -116,6 +117,10 @@ class MemoryToolkit : public Toolkit {
   const ChartData& Chart(ControlId c) const { return At(c).chart; }
   const Text& ToolTip(ControlId c) const { return At(c).tooltip; }
   bool IsDimmed(ControlId c) const { return At(c).dimmed; }
+  // The file a picture box shows, empty when it was given bytes.
+  const std::string& PictureFile(ControlId c) const {
+    return At(c).picture_path;
+  }
   int ChartUpdates(ControlId c) const { return At(c).chart_updates; }
   int ListCount(ControlId c) const {
     return static_cast<int>(At(c).items.size());
@@ -154,6 +159,7 @@ class MemoryToolkit : public Toolkit {
     bool checked = false;
     int page = 0;
     Bytes picture;
+    std::string picture_path;  // read at each GetPicture when set
     int period = 0;
     Rect rect;
     int scroll = 0;

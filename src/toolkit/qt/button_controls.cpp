@@ -40,6 +40,20 @@ class WrapCheckBoxAccess : public ControlAccess {
   WrapCheckBox* c_;
 };
 
+// The 78 tiles share one caption: it is measured once.
+int CaptionWidth(const QString& caption) {
+  static QString measured;
+  static QFont font;
+  static int width = -1;
+  const QFont now = QApplication::font();
+  if (width < 0 || caption != measured || now != font) {
+    measured = caption;
+    font = now;
+    width = QFontMetrics(now).horizontalAdvance(caption);
+  }
+  return width;
+}
+
 // A click on the box: its handler, with no input of its own.
 auto ClickHandler(const ControlContext& c) {
   return [dispatch = c.dispatch] { dispatch(EventKind::kClick, 0, {}); };
@@ -63,10 +77,7 @@ BuiltControl MakeCheckBox(const ControlContext& c) {
   const QString caption = ToQString(d.caption);
   // A caption wider than its box wraps instead of being cut off: the
   // layout was designed for a narrower dialog font than ours.
-  const bool wrap =
-      d.word_wrap ||
-      QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 20 >
-          d.width;
+  const bool wrap = d.word_wrap || CaptionWidth(caption) + 20 > d.width;
   if (wrap) {
     auto* box = new WrapCheckBox(c.parent, d.width, d.height);
     box->label->setText(caption);

@@ -46,9 +46,9 @@ class ControlAccess {
 // What a factory builds from.
 struct ControlContext {
   const ControlDef& def;
-  QWidget* parent;       // the parent control's widget, or the client area
-  WindowShell* shell;    // the control's window
-  const Bytes* picture;  // the bytes a picture box shows
+  QWidget* parent;     // the parent control's widget, or the client area
+  WindowShell* shell;  // the control's window
+  std::function<Bytes()> picture;  // the bytes a picture box shows
   // Runs the control's handler for an event.
   std::function<CharResult(EventKind, int, const InputEvent&)> dispatch;
 };

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 
 #include "toolkit/qt/big_text_label.h"
 #include "toolkit/qt/controls.h"
@@ -44,6 +45,33 @@ class GroupBoxAccess : public ControlAccess {
   QGroupBox* g_;
 };
 
+// The frame is painted here rather than by a style sheet, which would
+// bring Qt's style-sheet machinery into every start. The layout puts the
+// first button 16 pixels down, which is where the caption ends in our
+// font: the frame's top line goes through the caption's middle, as on the
+// system the layout was drawn for, and leaves the button clear of it.
+class PlainGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int half = metrics.height() / 2;
+    painter.setPen(QColor(0xc4, 0xc4, 0xc4));
+    painter.drawRoundedRect(
+        QRectF(0.5, half + 0.5, width() - 1.0, height() - half - 1.0), 2, 2);
+    const QString caption = title();
+    if (caption.isEmpty()) return;
+    const int caption_width = metrics.horizontalAdvance(caption);
+    painter.fillRect(6, 0, caption_width + 4, metrics.height(),
+                     palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(8, metrics.ascent(), caption);
+  }
+};
+
 }  // namespace
 
 BuiltControl MakeLabel(const ControlContext& c) {
@@ -75,19 +103,8 @@ BuiltControl MakeLink(const ControlContext& c) {
 }
 
 BuiltControl MakeGroupBox(const ControlContext& c) {
-  auto* g = new QGroupBox(ToQString(c.def.caption), c.parent);
+  auto* g = new PlainGroupBox(ToQString(c.def.caption), c.parent);
   SetColours(g, c.def.text_colour, c.def.background);
-  // The layout puts the first button 16 pixels down, which is where the
-  // caption ends in our font: the frame's top line goes through the
-  // caption's middle, as on the system the layout was drawn for, and
-  // leaves the button clear of it.
-  const int half = QFontMetrics(QApplication::font()).height() / 2;
-  g->setStyleSheet(
-      QStringLiteral("QGroupBox { border: 1px solid #c4c4c4; "
-                     "border-radius: 2px; margin-top: %1px; } "
-                     "QGroupBox::title { subcontrol-origin: margin; "
-                     "left: 6px; padding: 0 2px; background: white; }")
-          .arg(half));
   return {g, nullptr, nullptr, std::make_unique<GroupBoxAccess>(g)};
 }
 

@@ -10,11 +10,14 @@
 #include <map>
 #include <memory>
 
+#include "core/files.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/input_clock.h"
 #include "toolkit/qt/key_filters.h"
+#include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/qt_colours.h"
+#include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/tile_picking.h"
 #include "toolkit/qt/window_shell.h"
 
@@ -103,52 +106,6 @@ CharResult QtToolkit::Dispatch(ControlId id, EventKind kind, int arg,
   return r;
 }
 
-void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
-  Window& win = *windows_[wid];
-  const ControlId id = static_cast<ControlId>(controls_.size());
-  auto ctl = std::make_unique<Control>();
-  ctl->window = wid;
-  ctl->def = d;
-  ctl->colour = d.text_colour;
-  ctl->enabled = d.enabled;
-  win.by_name[d.name] = id;
-
-  QWidget* parent = win.shell->client;
-  if (!d.parent.empty()) {
-    auto p = win.by_name.find(d.parent);
-    if (p != win.by_name.end() && controls_[p->second]->widget)
-      parent = controls_[p->second]->widget;
-  }
-  BuiltControl built =
-      MakeControl({d, parent, win.shell, &ctl->picture,
-                   [this, id](EventKind kind, int arg, const InputEvent& in) {
-                     return Dispatch(id, kind, arg, in);
-                   }});
-  if (QWidget* w = built.widget) {
-    w->setObjectName(QString::fromStdString(d.name));
-    if (d.kind != ControlKind::kMenu && d.kind != ControlKind::kPage)
-      w->setGeometry(d.left, d.top, d.width, d.height);
-    if (d.font.face.size() || d.font.pixel_height) w->setFont(MakeFont(d.font));
-    w->setEnabled(d.enabled);
-    // Children show with their window; only a page is hidden by its stack.
-    if (d.clickable)
-      MakeClickable(w, [this, id] {
-        Dispatch(id, EventKind::kClick, 0, {InputDevice::kMouse, false, 0});
-      });
-    if (!d.wheel_scrolls.empty())
-      ForwardWheel(w, [this, wid, target = d.wheel_scrolls] {
-        const auto& names = windows_[wid]->by_name;
-        auto it = names.find(target);
-        return it == names.end() ? nullptr : Widget(it->second);
-      });
-  }
-  ctl->widget = built.widget;
-  ctl->timer = built.timer;
-  ctl->action = built.action;
-  ctl->access = std::move(built.access);
-  controls_.push_back(std::move(ctl));
-}
-
 WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
                           QWidget* owner) {
   const WindowId id = static_cast<WindowId>(windows_.size());
@@ -183,7 +140,10 @@ WindowId QtToolkit::OpenMainWindow(const WindowDef& def,
   const WindowId id = Build(def, std::move(handlers), nullptr);
   Window& w = *windows_[id];
   if (w.handlers.created) w.handlers.created(id);
-  if (!ending_ && w.alive) w.shell->show();
+  if (!ending_ && w.alive) {
+    BuildShownControls(id);
+    w.shell->show();
+  }
   return id;
 }
 
@@ -194,6 +154,7 @@ void QtToolkit::OpenModal(const WindowDef& def, WindowHandlers handlers,
   w->shell->setWindowModality(Qt::ApplicationModal);
   if (w->handlers.created) w->handlers.created(id);
   if (ending_ || !w->alive) return;
+  BuildShownControls(id);
   w->shell->show();
   QEventLoop loop;
   w->modal_loop = &loop;
@@ -206,7 +167,10 @@ WindowId QtToolkit::OpenWindow(const WindowDef& def, WindowHandlers handlers,
   const WindowId id = Build(def, std::move(handlers), WindowWidget(owner));
   Window& w = *windows_[id];
   if (w.handlers.created) w.handlers.created(id);
-  if (!ending_ && w.alive) w.shell->show();
+  if (!ending_ && w.alive) {
+    BuildShownControls(id);
+    w.shell->show();
+  }
   return id;
 }
 
@@ -306,11 +270,13 @@ ControlId QtToolkit::Find(WindowId window, const std::string& name) const {
 
 Text QtToolkit::GetText(ControlId id) const {
   Control* c = At(id);
+  if (c && c->late) return c->text;
   return c && c->widget ? c->access->GetText() : Text();
 }
 
 void QtToolkit::SetText(ControlId id, const Text& text) {
   Control* c = At(id);
+  if (c && c->late) c->text = text;
   if (c && c->widget) c->access->SetText(text);
 }
 
@@ -332,11 +298,13 @@ void QtToolkit::SetEnabled(ControlId id, bool on) {
 
 bool QtToolkit::IsChecked(ControlId id) const {
   Control* c = At(id);
+  if (c && c->late) return c->checked;
   return c && (c->widget || c->action) && c->access->IsChecked();
 }
 
 void QtToolkit::SetChecked(ControlId id, bool on) {
   Control* c = At(id);
+  if (c && c->late) c->checked = on;
   if (c && (c->widget || c->action)) c->access->SetChecked(on);
 }
 
@@ -347,18 +315,33 @@ int QtToolkit::GetPage(ControlId id) const {
 
 void QtToolkit::SetPage(ControlId id, int page) {
   Control* c = At(id);
-  if (c && c->widget) c->access->SetPage(page);
+  if (!c || !c->widget) return;
+  c->access->SetPage(page);
+  BuildShownControls(c->window);
 }
 
 Bytes QtToolkit::GetPicture(ControlId id) const {
   Control* c = At(id);
-  return c ? c->picture : Bytes();
+  if (!c) return Bytes();
+  if (c->picture_path.empty()) return c->picture;
+  Bytes data;
+  ReadWholeFile(c->picture_path, data, kCaseFileMax);
+  return data;
 }
 
 void QtToolkit::SetPicture(ControlId id, const Bytes& data) {
   Control* c = At(id);
   if (!c) return;
   c->picture = data;
+  c->picture_path.clear();
+  if (c->widget) c->access->PictureChanged();
+}
+
+void QtToolkit::SetPictureFile(ControlId id, const std::string& path) {
+  Control* c = At(id);
+  if (!c) return;
+  c->picture.clear();
+  c->picture_path = path;
   if (c->widget) c->access->PictureChanged();
 }
 
@@ -394,6 +377,8 @@ void QtToolkit::SetTimerPeriod(ControlId id, int ms) {
 
 Rect QtToolkit::GetRect(ControlId id) const {
   Control* c = At(id);
+  if (c && c->late)
+    return {c->def.left, c->def.top, c->def.width, c->def.height};
   if (!c || !c->widget) return {};
   const QRect g = c->widget->geometry();
   return {g.x(), g.y(), g.width(), g.height()};
@@ -401,6 +386,12 @@ Rect QtToolkit::GetRect(ControlId id) const {
 
 void QtToolkit::SetRect(ControlId id, const Rect& r) {
   Control* c = At(id);
+  if (c && c->late) {
+    c->def.left = r.left;
+    c->def.top = r.top;
+    c->def.width = std::max(0, r.width);
+    c->def.height = std::max(0, r.height);
+  }
   if (!c || !c->widget) return;
   c->widget->setGeometry(r.left, r.top, std::max(0, r.width),
                          std::max(0, r.height));
@@ -436,6 +427,7 @@ Colour QtToolkit::GetTextColour(ControlId id) const {
 
 void QtToolkit::SetTextColour(ControlId id, Colour colour) {
   Control* c = At(id);
+  if (c && c->late) c->colour = colour;
   if (!c || !c->widget) return;
   c->colour = colour;
   SetColours(c->widget, colour, std::nullopt);
@@ -513,10 +505,16 @@ void QtToolkit::ListSelect(ControlId id, int index) {
 }
 
 void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
-  if (QWidget* w = Widget(c)) w->setToolTip(ToQString(tip));
+  if (Control* ctl = At(c)) ctl->tooltip = tip;
+  QWidget* w = Widget(c);
+  if (auto* box = dynamic_cast<PictureBox*>(w))
+    box->SetTip(tip);  // a tile's tip is made when first wanted
+  else if (w)
+    w->setToolTip(ToQString(tip));
 }
 
 void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
+  if (Control* ctl = At(c)) ctl->dimmed = dimmed;
   if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
 }
 

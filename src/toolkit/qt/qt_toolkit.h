@@ -50,6 +50,7 @@ class QtToolkit : public Toolkit {
   void SetPage(ControlId c, int page) override;
   Bytes GetPicture(ControlId c) const override;
   void SetPicture(ControlId c, const Bytes& data) override;
+  void SetPictureFile(ControlId c, const std::string& path) override;
   int GetTimerPeriod(ControlId c) const override;
   void SetTimerPeriod(ControlId c, int ms) override;
   Rect GetRect(ControlId c) const override;
@@ -113,10 +114,18 @@ class QtToolkit : public Toolkit {
     // What the control's kind answers; used only while `widget` lives.
     std::unique_ptr<ControlAccess> access;
     Bytes picture;
-    int turn = 0;  // of the picture, in clockwise quarter turns
+    std::string picture_path;  // read when wanted, instead of `picture`
+    int turn = 0;              // of the picture, in clockwise quarter turns
     int period = 0;
     Colour colour;
     bool enabled = true;
+    // Built when its page is first shown; until then `text` and `checked`
+    // stand in for the widget's.
+    bool late = false;
+    Text text;
+    bool checked = false;
+    Text tooltip;
+    bool dimmed = false;
   };
 
   struct Window {
@@ -131,11 +140,15 @@ class QtToolkit : public Toolkit {
     bool fixed = false;
     QEventLoop* modal_loop = nullptr;
     std::map<std::string, ControlId> by_name;
+    std::vector<ControlId> late;  // not built yet, in order of definition
   };
 
  private:
   WindowId Build(const WindowDef& def, WindowHandlers handlers, QWidget* owner);
   void BuildControl(WindowId w, const ControlDef& d);
+  void MakeWidget(ControlId c);
+  // Builds the late controls whose page is now on view.
+  void BuildShownControls(WindowId w);
   Control* At(ControlId c) const;
   void Destroy(WindowId w, bool run_handler);
   // The newest open window (a modal one over the main window) to the front.
