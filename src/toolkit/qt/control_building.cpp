@@ -1,9 +1,13 @@
 // Building controls from their definitions: at once, or, for a container
 // marked to be built when shown, when its page first comes on view.
+#include <QTimer>
+#include <QWidget>
+
 #include "core/files.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/tile_picking.h"
+#include "toolkit/qt/window_shell.h"
 
 namespace velquist {
 
