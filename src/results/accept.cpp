@@ -46,6 +46,7 @@ void AcceptResult(Program& p) {
       if (!record.empty()) record += ',';
       record += IntToText(result);
       RememberAccept(p, c, result);
+      CountInRound(p.drill, c, +1);
     }
     RefreshTile(p, c.set, c.number);
     if (result != 0) ScoreBookChanged(p);

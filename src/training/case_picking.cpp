@@ -20,11 +20,10 @@ void PictureClick(Program& p, CaseSet set, int number) {
 }  // namespace
 
 Text TileToolTip(const Program& p, CaseSet set, int n) {
-  Text tip = Text(SetName(set)) + " ";
-  tip += set == CaseSet::kOll ? IntToText(n) + " " + CaseName(set, n)
-                              : CaseName(set, n);
+  Text tip = CaseTitle(set, n);
   const Text& hint = p.Hint(set, n);
-  if (!hint.empty()) tip += "\n" + hint;
+  const bool recall = p.tk.IsChecked(p.drill.menu.hide_hint);
+  if (!hint.empty() && !recall) tip += "\n" + hint;
   tip += Gbk("\n（单击图片：出现／不出现此Case）");
   return tip;
 }
@@ -34,13 +33,16 @@ void ShowExclusion(Program& p, CaseSet set, int n) {
                  p.tk.IsChecked(p.tiles[set].checks[n]));
 }
 
-void DecorateTiles(Program& p) {
-  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
-    for (int n = 1; n <= CaseCount(set); ++n) {
+void NameTiles(Program& p) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+    for (int n = 1; n <= CaseCount(set); ++n)
       p.tk.SetToolTip(p.tiles[set].pictures[n], TileToolTip(p, set, n));
-      ShowExclusion(p, set, n);
-    }
-  }
+}
+
+void DecorateTiles(Program& p) {
+  NameTiles(p);
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+    for (int n = 1; n <= CaseCount(set); ++n) ShowExclusion(p, set, n);
 }
 
 void ExcludeWholePage(Program& p, bool excluded) {

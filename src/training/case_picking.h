@@ -9,8 +9,11 @@
 namespace velquist {
 
 // The tip of a tile's picture: "OLL 27 小鱼" or "PLL Ua", the case's hint,
-// and what a click does.
+// and what a click does. In recall practice (隐藏公式提示) the hint is left
+// out: a tip must not give away what the hint box keeps back.
 Text TileToolTip(const Program& p, CaseSet set, int n);
+// Writes every picture's tip afresh (recall practice ticked or unticked).
+void NameTiles(Program& p);
 
 // Fades the pictures of the excluded cases and names every case; run once
 // the pictures, hints and settings are in.

@@ -1,5 +1,6 @@
 #include "training/drill_modes.h"
 
+#include "training/case_picking.h"
 #include "training/case_round.h"
 #include "training/slow_case_draw.h"
 #include "ui/control_names.h"
@@ -27,8 +28,9 @@ void EachOnceClick(Program& p) {
 }
 
 // Ticked or unticked in the middle of an attempt, the hint box follows at
-// once.
+// once; the pictures' tips follow always.
 void HideHintClick(Program& p) {
+  NameTiles(p);
   if (!AttemptRunning(p)) return;
   if (HidingHints(p)) {
     p.tk.SetText(p.c.hint_edit, "");

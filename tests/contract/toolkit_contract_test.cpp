@@ -38,6 +38,10 @@ WindowDef ContractWindow() {
   c.push_back(MakeControl("edit", K::kEdit, "", 240, 0, 120, 24));
   c.push_back(MakeControl("list", K::kListBox, "", 240, 32, 120, 100));
   c.push_back(MakeControl("button", K::kButton, "", 240, 140, 80, 24, "OK"));
+  c.push_back(MakeControl("check", K::kCheckBox, "", 0, 152, 120, 24, "C"));
+  c.push_back(MakeControl("first", K::kButton, "", 240, 172, 80, 24, "1"));
+  c.push_back(MakeControl("second", K::kButton, "", 240, 200, 80, 24, "2"));
+  w.space_buttons = {"first", "second"};
   return w;
 }
 
@@ -50,6 +54,10 @@ struct MemoryDriver {
   void SelectRow(ControlId list, int row) { tk.ListSelect(list, row); }
   // Gives a running timer the chance to tick once.
   void LetTimersRun(ControlId timer) { tk.Tick(timer); }
+  void TypeSpace() {
+    tk.PressKey(' ');
+    tk.ReleaseKey(' ');
+  }
 };
 
 struct QtDriver {
@@ -72,6 +80,13 @@ struct QtDriver {
     qobject_cast<QListWidget*>(tk.Widget(list))->setCurrentRow(row);
   }
   void LetTimersRun(ControlId) { QTest::qWait(60); }
+  // To the focused control, or to the window itself.
+  void TypeSpace() {
+    QWidget* to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();
+    QTest::keyPress(to, Qt::Key_Space);
+    QTest::keyRelease(to, Qt::Key_Space);
+  }
 };
 
 template <class Driver>
@@ -188,6 +203,53 @@ TYPED_TEST(ToolkitContractTest, FocusGoesWhereItIsSetAndToAClickedButton) {
   EXPECT_EQ(tk.Focus(), button);
   tk.SetFocus(edit);
   EXPECT_EQ(tk.Focus(), edit);
+}
+
+// Space works the window's space buttons from any control: the first one
+// enabled, or the one that has the focus; never the focused check box or
+// another button.
+TYPED_TEST(ToolkitContractTest, SpaceWorksTheSpaceButtonsFromAnywhere) {
+  std::vector<std::string> clicks;
+  WindowHandlers h;
+  for (const char* name : {"first", "second", "button", "check", "a1"})
+    h.Bind(name, EventKind::kClick,
+           [&clicks, name] { clicks.push_back(name); });
+  this->Open(std::move(h));
+  auto& tk = this->d_.tk;
+  const ControlId check = this->C("check");
+  tk.SetFocus(this->C("edit"));
+  this->d_.TypeSpace();
+  tk.SetFocus(check);
+  this->d_.TypeSpace();
+  EXPECT_FALSE(tk.IsChecked(check));
+  tk.SetFocus(this->C("a1"));
+  this->d_.TypeSpace();
+  tk.SetFocus(this->C("button"));
+  this->d_.TypeSpace();
+  EXPECT_EQ(clicks,
+            (std::vector<std::string>{"first", "first", "first", "first"}));
+  EXPECT_FALSE(tk.IsChecked(this->C("a1")));
+  // The focus stays where it was.
+  EXPECT_EQ(tk.Focus(), this->C("button"));
+  clicks.clear();
+  tk.SetEnabled(this->C("first"), false);
+  tk.SetFocus(this->C("edit"));
+  this->d_.TypeSpace();
+  tk.SetFocus(this->C("second"));
+  this->d_.TypeSpace();
+  tk.SetEnabled(this->C("second"), false);
+  tk.SetFocus(check);
+  this->d_.TypeSpace();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"second", "second"}));
+  EXPECT_FALSE(tk.IsChecked(check));
+}
+
+TYPED_TEST(ToolkitContractTest, WorkAreaHoldsTheWindow) {
+  this->Open();
+  auto& tk = this->d_.tk;
+  const Rect area = tk.WorkArea(this->window_);
+  EXPECT_GT(area.width, 0);
+  EXPECT_GT(area.height, 0);
 }
 
 }  // namespace

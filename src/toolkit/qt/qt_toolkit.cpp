@@ -27,6 +27,7 @@
 #include "toolkit/qt/key_filters.h"
 #include "toolkit/qt/qt_colours.h"
 #include "toolkit/qt/tile_picking.h"
+#include "toolkit/qt/window_keys.h"
 #include "toolkit/qt/window_shell.h"
 
 namespace velquist {
@@ -102,6 +103,10 @@ struct QtToolkit::Window {
 
 QtToolkit::QtToolkit() {
   UseInterfaceFont();
+  // Filters installed later run first: the router sees what the repeat
+  // filter lets through.
+  key_router_ = std::make_unique<WindowKeyRouter>();
+  qApp->installEventFilter(key_router_.get());
   repeat_filter_ = std::make_unique<KeyRepeatFilter>();
   qApp->installEventFilter(repeat_filter_.get());
   // Labels, check boxes and panels draw on white unless told otherwise.
@@ -223,6 +228,14 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
   win->shell->setObjectName(QString::fromStdString(def.name));
   win->shell->setWindowTitle(ToQString(def.title));
   win->shell->setAttribute(Qt::WA_DeleteOnClose, false);
+  QStringList space_buttons;
+  for (const std::string& b : def.space_buttons)
+    space_buttons.append(QString::fromStdString(b));
+  win->shell->setProperty(kSpaceButtonsProperty, space_buttons);
+  win->shell->setProperty(kKeysToOwnerProperty, def.keys_to_owner);
+  win->shell->setProperty(kClosesOnEscapeProperty, def.closes_on_escape);
+  if (def.keys_to_owner)
+    win->shell->setAttribute(Qt::WA_ShowWithoutActivating, true);
   win->shell->client = new QWidget(win->shell);
   win->shell->client->setObjectName("client");
   SetColours(win->shell->client, colours::kBlack, def.background);
@@ -489,6 +502,14 @@ void QtToolkit::SetWindowRect(WindowId w, const Rect& r) {
   if (windows_[w]->fixed)
     s->setFixedSize(std::max(0, r.width), std::max(0, r.height));
   s->setGeometry(r.left, r.top, std::max(0, r.width), std::max(0, r.height));
+}
+
+Rect QtToolkit::WorkArea(WindowId w) const {
+  QWidget* s = WindowWidget(w);
+  QScreen* screen = s ? s->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect a = screen->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
 }
 
 std::pair<int, int> QtToolkit::GetClientSize(WindowId w) const {

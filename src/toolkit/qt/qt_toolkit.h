@@ -57,6 +57,7 @@ class QtToolkit : public Toolkit {
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
+  Rect WorkArea(WindowId w) const override;
   void SetBorderStyle(WindowId w, BorderStyle style) override;
   Answer MessageBox(const Text& text, MessageKind kind,
                     const Text& title) override;
@@ -107,6 +108,7 @@ class QtToolkit : public Toolkit {
   bool ending_ = false;
   bool loop_running_ = false;
   InputEvent current_input_;
+  std::unique_ptr<QObject> key_router_;
   std::unique_ptr<QObject> repeat_filter_;
 };
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -42,8 +43,8 @@ class ClickFilter : public QObject {
   bool pressed_ = false;
 };
 
-// Grey and light, so an excluded case reads as "off" at a glance while its
-// shape stays recognisable.
+// Grey at half strength, so the case's shape stays legible, with a mark in
+// the corner, so "off" reads at a glance among many faded pictures.
 class DimEffect : public QGraphicsEffect {
  public:
   using QGraphicsEffect::QGraphicsEffect;
@@ -57,9 +58,26 @@ class DimEffect : public QGraphicsEffect {
     grey.setDevicePixelRatio(source.devicePixelRatio());
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->setOpacity(0.3);
+    painter->setOpacity(0.5);
     painter->drawImage(offset, grey);
+    painter->setOpacity(1);
+    DrawOffMark(painter, QRect(offset, source.size()));
     painter->restore();
+  }
+
+ private:
+  // A white cross on a dark red disc in the top right corner.
+  static void DrawOffMark(QPainter* painter, const QRect& r) {
+    const qreal radius = std::max(5.0, std::min(r.width(), r.height()) / 8.0);
+    const QPointF centre(r.right() + 1 - radius - 1, r.top() + radius + 1);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0xB0, 0x20, 0x20));
+    painter->drawEllipse(centre, radius, radius);
+    const qreal arm = radius * 0.45;
+    painter->setPen(QPen(Qt::white, std::max(1.5, radius / 4)));
+    painter->drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    painter->drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
   }
 };
 
