@@ -246,6 +246,7 @@ TEST_F(PracticeCycleTest, ExclusionGuardLooksOnlyAtTheSetThatIsDrawn) {
     ExcludeAll(CaseSet::kOll, false);
     ExcludeAll(CaseSet::kPll, false);
     ExcludeAll(c.all_excluded);
+    tk_.SetFocus(p().c.start);
     const std::string idle = Controls();
     ClickStart();
     if (c.refused) {

@@ -17,6 +17,8 @@ class TrendWindowTest : public ProgramTest {
  protected:
   TrendWindowTest() {
     testing::MakeCaseFiles(dir_.path());
+    // A screen with room beside the main window: the window keeps its size.
+    tk_.work_area = {0, 0, 4000, 3000};
     Start();
   }
   Text& Record(CaseSet set, int number) {
@@ -87,7 +89,7 @@ TEST_F(TrendWindowTest, StartsOnTheCaseDrawnLastElseTheFirstWithTimes) {
   p().attempt.current_case = {CaseSet::kPll, 5};
   w = Open();
   EXPECT_EQ(tk_.ListSelected(In(w, n::kTrendCase)), 57 + 4);
-  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 9), Gbk("PLL Ga"));
+  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 6), Gbk("PLL Ga"));
 }
 
 TEST_F(TrendWindowTest, ChartShowsTimesAveragesAndBestOfTheChosenCase) {
