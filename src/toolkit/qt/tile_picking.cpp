@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -43,8 +45,10 @@ class ClickFilter : public QObject {
   bool pressed_ = false;
 };
 
-// Grey at half strength, so the case's shape stays legible, with a mark in
-// the corner, so "off" reads at a glance among many faded pictures.
+// Grey and faded, with a mark in the corner, so "off" reads at a glance
+// among many faded pictures. The greys are spread before they are faded, so
+// the case's shape keeps the contrast of its stickers (light against dark
+// about 200 against 250, the lines about 100) rather than washing out.
 class DimEffect : public QGraphicsEffect {
  public:
   using QGraphicsEffect::QGraphicsEffect;
@@ -55,12 +59,22 @@ class DimEffect : public QGraphicsEffect {
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset);
     if (source.isNull()) return;
     QImage grey = source.toImage().convertToFormat(QImage::Format_Grayscale8);
+    static const std::array<uchar, 256> kFaded = [] {
+      std::array<uchar, 256> t{};
+      for (int v = 0; v < 256; ++v) {
+        const double spread = std::clamp(1.5 * (v - 128) + 128, 0.0, 255.0);
+        t[v] = static_cast<uchar>(std::lround(0.4 * 255 + 0.6 * spread));
+      }
+      return t;
+    }();
+    for (int y = 0; y < grey.height(); ++y) {
+      uchar* line = grey.scanLine(y);
+      for (int x = 0; x < grey.width(); ++x) line[x] = kFaded[line[x]];
+    }
     grey.setDevicePixelRatio(source.devicePixelRatio());
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->setOpacity(0.5);
     painter->drawImage(offset, grey);
-    painter->setOpacity(1);
     DrawOffMark(painter, QRect(offset, source.size()));
     painter->restore();
   }
