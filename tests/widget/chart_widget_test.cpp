@@ -72,7 +72,9 @@ Placed Layout(const ChartData& d, int width = 600, int height = 360) {
   ChartWidget w(nullptr);
   const ChartLayout l =
       LayOutChart(d, QSize(width, height), QFontMetrics(w.font()));
-  auto q = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
+  auto q = [](const Rect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+  };
   Placed out{q(l.plot), l.axis, q(l.y_title), {}};
   for (const Rect& r : l.legend) out.legend.push_back(q(r));
   return out;

@@ -228,14 +228,7 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
   win->shell->setObjectName(QString::fromStdString(def.name));
   win->shell->setWindowTitle(ToQString(def.title));
   win->shell->setAttribute(Qt::WA_DeleteOnClose, false);
-  QStringList space_buttons;
-  for (const std::string& b : def.space_buttons)
-    space_buttons.append(QString::fromStdString(b));
-  win->shell->setProperty(kSpaceButtonsProperty, space_buttons);
-  win->shell->setProperty(kKeysToOwnerProperty, def.keys_to_owner);
-  win->shell->setProperty(kClosesOnEscapeProperty, def.closes_on_escape);
-  if (def.keys_to_owner)
-    win->shell->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  SetWindowKeys(win->shell, def);
   win->shell->client = new QWidget(win->shell);
   win->shell->client->setObjectName("client");
   SetColours(win->shell->client, colours::kBlack, def.background);
@@ -502,14 +495,6 @@ void QtToolkit::SetWindowRect(WindowId w, const Rect& r) {
   if (windows_[w]->fixed)
     s->setFixedSize(std::max(0, r.width), std::max(0, r.height));
   s->setGeometry(r.left, r.top, std::max(0, r.width), std::max(0, r.height));
-}
-
-Rect QtToolkit::WorkArea(WindowId w) const {
-  QWidget* s = WindowWidget(w);
-  QScreen* screen = s ? s->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  const QRect a = screen->availableGeometry();
-  return {a.x(), a.y(), a.width(), a.height()};
 }
 
 std::pair<int, int> QtToolkit::GetClientSize(WindowId w) const {

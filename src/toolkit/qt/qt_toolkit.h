@@ -57,6 +57,7 @@ class QtToolkit : public Toolkit {
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
+  // In window_shell.cpp.
   Rect WorkArea(WindowId w) const override;
   void SetBorderStyle(WindowId w, BorderStyle style) override;
   Answer MessageBox(const Text& text, MessageKind kind,

@@ -57,6 +57,16 @@ bool TriggerMenuShortcut(QWidget* window, const QKeyEvent* k) {
 
 }  // namespace
 
+void SetWindowKeys(QWidget* shell, const WindowDef& def) {
+  QStringList space_buttons;
+  for (const std::string& b : def.space_buttons)
+    space_buttons.append(QString::fromStdString(b));
+  shell->setProperty(kSpaceButtonsProperty, space_buttons);
+  shell->setProperty(kKeysToOwnerProperty, def.keys_to_owner);
+  shell->setProperty(kClosesOnEscapeProperty, def.closes_on_escape);
+  if (def.keys_to_owner) shell->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
 bool WindowKeyRouter::IsRepeat(const QKeyEvent* k) {
   if (k->isAutoRepeat()) return true;
   const quint64 t = k->timestamp();

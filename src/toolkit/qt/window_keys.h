@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "toolkit/window_def.h"
+
 class QKeyEvent;
+class QWidget;
 
 namespace velquist {
 
@@ -19,6 +22,10 @@ class PushButton;
 inline constexpr char kSpaceButtonsProperty[] = "velquist_space_buttons";
 inline constexpr char kKeysToOwnerProperty[] = "velquist_keys_to_owner";
 inline constexpr char kClosesOnEscapeProperty[] = "velquist_closes_on_escape";
+
+// Gives a window's shell the properties the router reads, from the window's
+// definition; a window beside its owner shows without taking the keyboard.
+void SetWindowKeys(QWidget* shell, const WindowDef& def);
 
 class WindowKeyRouter : public QObject {
  public:

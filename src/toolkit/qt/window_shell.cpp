@@ -1,7 +1,9 @@
 #include "toolkit/qt/window_shell.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 
 #include "toolkit/qt/qt_toolkit.h"
@@ -10,6 +12,14 @@ namespace velquist {
 
 WindowShell::WindowShell(QtToolkit* tk, WindowId id, QWidget* owner)
     : QWidget(owner, Qt::Window), tk_(tk), id_(id) {}
+
+Rect QtToolkit::WorkArea(WindowId w) const {
+  QWidget* s = WindowWidget(w);
+  QScreen* screen = s ? s->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect a = screen->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
+}
 
 void WindowShell::Relayout() {
   const int top = menu ? menu->sizeHint().height() : 0;
