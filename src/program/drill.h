@@ -37,8 +37,7 @@ struct Drill {
   // round: the round is done when every included case has one. A case that
   // was drawn but abandoned or undone is still to come.
   std::array<std::vector<int>, 2> round_done;
-  // Per set, the case announced as the last of the round; a new round does
-  // not open with the case that closed the one before.
+  // Per set, the case announced as the last of the round.
   std::array<int, 2> round_last = {0, 0};
   // Per set, whether the end of the running round was announced: once its
   // last case has a time the round is over, and a case put back meanwhile

@@ -15,10 +15,13 @@ int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
     for (int n : included)
       if (done[n] == 0) left.push_back(n);
   if (left.empty()) {
+    // A new round, not opening with the case of the attempt just before.
+    const CaseRef before = p.attempt.current_case;
+    const int avoid = before.set == set ? before.number : 0;
     done.assign(CaseCount(set) + 1, 0);
     p.drill.round_end_told[s] = false;
     for (int n : included)
-      if (n != last || included.size() == 1) left.push_back(n);
+      if (n != avoid || included.size() == 1) left.push_back(n);
   }
   const int32_t k = RandomInRange(p, 1, static_cast<int32_t>(left.size()));
   const int number = left[k - 1];
