@@ -34,6 +34,7 @@ Text CaseName(CaseSet set, int n) {
 }
 
 Text CaseTitle(CaseSet set, int n) {
+  if (set == CaseSet::kPll) return Text(SetName(set)) + " " + CaseName(set, n);
   return Text(SetName(set)) + " " + CaseNumberText(n) + " " + CaseName(set, n);
 }
 

@@ -11,7 +11,10 @@ namespace velquist {
 // GBK; empty for a number outside the set.
 Text CaseName(CaseSet set, int n);
 
-// "OLL 07 小闪电型": set, two-digit number and name, for choosers and titles.
+// The one name a case goes by wherever the program names it (tooltips, the
+// trend window, the CSV export, the undo note): "OLL 07 小闪电型", the
+// number and its shape, since shapes repeat; "PLL Ua", the letter name
+// cubers use, which is unique.
 Text CaseTitle(CaseSet set, int n);
 
 }  // namespace velquist

@@ -50,4 +50,13 @@ void ShowAttemptState(Program& p, AttemptState state) {
     p.tk.SetFocus(accept ? p.c.accept : p.c.abandon);
 }
 
+void FocusPractice(Program& p) {
+  if (p.tk.Ending()) return;
+  for (ControlId c : {p.c.start, p.c.accept, p.c.abandon}) {
+    if (!p.tk.IsEnabled(c)) continue;
+    p.tk.SetFocus(c);
+    return;
+  }
+}
+
 }  // namespace velquist

@@ -11,4 +11,9 @@ namespace velquist {
 // and where the focus goes.
 void ShowAttemptState(Program& p, AttemptState state);
 
+// Gives the keyboard back to the practice: the start button, else accept,
+// else abandon, whichever is enabled first (where Space would act anyway).
+// For the end of a window or question that a button of its own opened.
+void FocusPractice(Program& p);
+
 }  // namespace velquist

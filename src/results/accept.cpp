@@ -51,6 +51,7 @@ void AcceptResult(Program& p) {
       record += IntToText(result);
       RememberAccept(p, c, result);
       ++p.unfiled_times;
+      CountInRound(p.drill, c, +1);
       ShowTileSummary(p, c.set, c.number, SummaryOfTotals(after));
       ScoreBookChanged(p);
     } else {

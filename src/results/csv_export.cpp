@@ -66,7 +66,7 @@ std::string ScoreBookCsv(const std::vector<Text>& score_book) {
       if (index >= score_book.size() || score_book[index].empty()) continue;
       const std::string prefix = std::string(SetName(set)) + "," +
                                  CaseNumberText(n) + "," +
-                                 CsvField(GbkToUtf8(CaseName(set, n))) + ",";
+                                 CsvField(GbkToUtf8(CaseTitle(set, n))) + ",";
       int64_t ordinal = 0;
       for (int32_t ms : RecordEntries(score_book[index])) {
         // Seconds as the program shows them (truncated to hundredths), the

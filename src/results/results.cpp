@@ -26,8 +26,16 @@ void BindResults(Program& p, WindowHandlers& h) {
   h.Bind(names::kAbandon, EventKind::kClick, [&p] {
     if (!KeyTooSoonAfterStop(p)) AbandonResult(p);
   });
-  h.Bind(names::kReport, EventKind::kClick, [&p] { OpenStatisticsWindow(p); });
-  h.Bind(names::kReset, EventKind::kClick, [&p] { ResetScores(p); });
+  // Closed or answered (Esc too), the keyboard goes back to the practice,
+  // not to the button that opened them.
+  h.Bind(names::kReport, EventKind::kClick, [&p] {
+    OpenStatisticsWindow(p);
+    FocusPractice(p);
+  });
+  h.Bind(names::kReset, EventKind::kClick, [&p] {
+    ResetScores(p);
+    FocusPractice(p);
+  });
   BindUndo(p, h);
 }
 

@@ -33,6 +33,8 @@ WindowDef StatisticsWindowDef() {
   WindowDef w;
   w.name = "StatisticsWindow";
   w.title = Gbk("成绩统计");
+  // Esc closes it, and the keyboard goes back to the practice.
+  w.closes_on_escape = true;
   w.client_width = 600;
   w.client_height = 400;
   w.maximise_box = true;

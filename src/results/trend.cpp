@@ -59,6 +59,41 @@ std::vector<int32_t> BestSoFar(const std::vector<int32_t>& times) {
   return out;
 }
 
+namespace {
+
+// The quantile q of the values, linearly interpolated; reorders `v`. Linear
+// time, so a long history redraws as quickly as a short one.
+double Quantile(std::vector<int32_t>& v, double q) {
+  const double at = q * static_cast<double>(v.size() - 1);
+  const auto i = static_cast<std::ptrdiff_t>(at);
+  std::nth_element(v.begin(), v.begin() + i, v.end());
+  const double a = v[i];
+  if (i + 1 >= static_cast<std::ptrdiff_t>(v.size())) return a;
+  const double b = *std::min_element(v.begin() + i + 1, v.end());
+  return a + (at - static_cast<double>(i)) * (b - a);
+}
+
+}  // namespace
+
+BulkRange FitBulk(const std::vector<int32_t>& times) {
+  BulkRange r;
+  if (times.empty()) return r;
+  const auto [low, high] = std::minmax_element(times.begin(), times.end());
+  r.low = *low;
+  r.high = r.cut_above = *high;
+  if (times.size() < 5) return r;
+  std::vector<int32_t> v = times;
+  const double q1 = Quantile(v, 0.25), median = Quantile(v, 0.5),
+               q3 = Quantile(v, 0.75);
+  const double fence = std::max(q3 + 3 * (q3 - q1), 2 * median);
+  if (fence >= *high) return r;
+  r.cut_above = static_cast<int32_t>(std::floor(fence));
+  r.high = r.low;
+  for (int32_t t : times)
+    if (t <= r.cut_above) r.high = std::max(r.high, t);
+  return r;
+}
+
 std::vector<ChartPoint> ThinToColumns(const std::vector<ChartPoint>& points,
                                       double x_min, double x_max, int columns) {
   if (columns <= 0 || static_cast<int64_t>(points.size()) <= columns ||

@@ -31,6 +31,19 @@ std::optional<int32_t> LatestAverage(const std::vector<int32_t>& times,
 // Entry i is the smallest of times[0 .. i].
 std::vector<int32_t> BestSoFar(const std::vector<int32_t>& times);
 
+// The times a chart's value axis is fitted to: all of them but slips far
+// above the rest, so that one 60 s slip does not squeeze every other time
+// into the bottom of the chart. With five times or more, a slip is a time
+// above both Q3 + 3 × (Q3 - Q1) and twice the median (quartiles by linear
+// interpolation); `low` and `high` are the smallest and the largest of the
+// other times.
+struct BulkRange {
+  int32_t low = 0;
+  int32_t high = 0;
+  int32_t cut_above = 0;  // the times above this are slips
+};
+BulkRange FitBulk(const std::vector<int32_t>& times);
+
 // Thins points (ascending x) for a plot `columns` pixels wide spanning
 // [x_min, x_max]: of the points that fall into each column it keeps the
 // first, the lowest, the highest and the last, in x order and each once. A

@@ -19,6 +19,10 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 constexpr int kPanelWidth = 168;  // the figures and the close button
+// Narrower than this, the chart has too few columns to read.
+constexpr int kNarrowestWidth = 560;
+// The main window's left column: the case picture, the time, the buttons.
+constexpr int kMainTimerColumnWidth = 288;
 
 // Chooser item i is the case of RecordIndex i + 1: OLL 1-57, then PLL 1-21.
 CaseRef CaseOfItem(int item) {
@@ -77,6 +81,23 @@ std::vector<ChartPoint> Steps(const std::vector<int32_t>& best) {
   return out;
 }
 
+// The times above the chart's value axis, by attempt, for the chart's tip.
+Text SlipsTip(const std::vector<int32_t>& times, int32_t cut_above) {
+  constexpr int kListed = 10;
+  std::vector<size_t> slips;
+  for (size_t i = 0; i < times.size(); ++i)
+    if (times[i] > cut_above) slips.push_back(i);
+  if (slips.empty()) return Text();
+  Text tip = Gbk("远慢于其余成绩、画在图顶边▲处的成绩：");
+  for (size_t k = 0; k < slips.size() && k < kListed; ++k)
+    tip += Gbk("\n第") + IntToText(static_cast<int32_t>(slips[k] + 1)) +
+           Gbk("次：") + TimeText(times[slips[k]]) + Gbk("秒");
+  if (slips.size() > kListed)
+    tip += Gbk("\n……共") + IntToText(static_cast<int32_t>(slips.size())) +
+           Gbk("个");
+  return tip;
+}
+
 void SendChart(Program& p, const TrendState& s) {
   ChartData d;
   d.x_title = Gbk("序号（第几次成绩）");
@@ -85,6 +106,7 @@ void SendChart(Program& p, const TrendState& s) {
   if (count == 0) {
     d.message = Gbk("这个Case还没有成绩，练习并接受成绩后这里会画出走势。");
     p.tk.SetChart(s.chart, d);
+    p.tk.SetToolTip(s.chart, Text());
     return;
   }
   // A little room either side, so the first and last times keep off the
@@ -92,10 +114,13 @@ void SendChart(Program& p, const TrendState& s) {
   const double pad = std::max(0.5, count * 0.01);
   d.x_min = 1 - pad;
   d.x_max = count + pad;
-  const auto [low, high] = std::minmax_element(s.times.begin(), s.times.end());
-  const double span = std::max(100.0, static_cast<double>(*high) - *low);
-  d.y_min = (*low - span * 0.04) / 1000.0;
-  d.y_max = (*high + span * 0.04) / 1000.0;
+  // Fitted to the bulk of the times: the slips above it are marked on the
+  // top edge and listed in the chart's tip.
+  const BulkRange bulk = FitBulk(s.times);
+  const double span =
+      std::max(100.0, static_cast<double>(bulk.high) - bulk.low);
+  d.y_min = std::max(0.0, bulk.low - span * 0.04) / 1000.0;
+  d.y_max = (bulk.high + span * 0.04) / 1000.0;
   const Rect r = p.tk.GetRect(s.chart);
   const int columns = ChartPlotArea(r.width, r.height).width;
   auto add = [&](const char* name, SeriesStyle style, Colour colour,
@@ -108,6 +133,7 @@ void SendChart(Program& p, const TrendState& s) {
   add("ao12", SeriesStyle::kLine, colours::kTrendAo12, Points(s.ao12, 12));
   add("最快", SeriesStyle::kSteps, colours::kTrendBest, Steps(s.best));
   p.tk.SetChart(s.chart, d);
+  p.tk.SetToolTip(s.chart, SlipsTip(s.times, bulk.cut_above));
 }
 
 // Reads the shown case's record afresh and redraws everything.
@@ -137,6 +163,22 @@ void LayOut(Program& p, TrendState& s) {
   SendChart(p, s);
 }
 
+// The main window's attempt column (picture, time, buttons) on the screen.
+Rect TimerColumn(Program& p) {
+  const Rect main = p.tk.GetWindowRect(p.main_window);
+  const auto [client_width, client_height] = p.tk.GetClientSize(p.main_window);
+  const int side = std::max(0, (main.width - client_width) / 2);
+  const int top = std::max(0, main.height - client_height - side);
+  return {main.left + side, main.top + top, kMainTimerColumnWidth,
+          client_height};
+}
+
+void PlaceBesideMainWindow(Program& p, WindowId w) {
+  p.tk.SetWindowRect(
+      w, PlaceBeside(p.tk.GetWindowRect(p.main_window), TimerColumn(p),
+                     p.tk.WorkArea(p.main_window), p.tk.GetWindowRect(w)));
+}
+
 // At first the case drawn last, else the first case with times.
 int InitialItem(const Program& p) {
   const CaseRef c = p.attempt.current_case;
@@ -148,6 +190,28 @@ int InitialItem(const Program& p) {
 }
 
 }  // namespace
+
+Rect PlaceBeside(const Rect& main, const Rect& timer, const Rect& area,
+                 const Rect& window) {
+  Rect r = window;
+  const int area_right = area.left + area.width;
+  const int area_bottom = area.top + area.height;
+  r.top = std::max(area.top, std::min(main.top, area_bottom - r.height));
+  if (main.left + main.width + r.width <= area_right) {
+    r.left = main.left + main.width;
+    return r;
+  }
+  if (main.left - r.width >= area.left) {
+    r.left = main.left - r.width;
+    return r;
+  }
+  // No room beside it: against the screen's right edge, narrowed (within
+  // reason) to clear the timer column, which is what the user watches.
+  const int room = area_right - (timer.left + timer.width);
+  r.width = std::clamp(room, std::min(r.width, kNarrowestWidth), r.width);
+  r.left = std::max(area.left, area_right - r.width);
+  return r;
+}
 
 Text TrendFiguresText(CaseSet set, int number, const Text& record) {
   const std::vector<int32_t> times = RecordEntries(record);
@@ -169,11 +233,14 @@ Text TrendFiguresText(CaseSet set, int number, const Text& record) {
 WindowDef TrendWindowDef() {
   WindowDef w;
   w.name = "TrendWindow";
-  w.title = Gbk("成绩走势");
+  w.title = Gbk("成绩走势图");
   w.client_width = kWidth;
   w.client_height = kHeight;
   w.minimise_box = true;
   w.maximise_box = true;
+  // It stays beside the timer: Space and Ctrl+Z typed here still drive the
+  // practice, and opening it leaves the keyboard with the main window.
+  w.keys_to_owner = true;
   using K = ControlKind;
   auto& c = w.controls;
   c.push_back(
@@ -213,8 +280,8 @@ WindowHandlers BindTrendWindow(Program& p) {
       if (RecordIndex(set, number) - 1 == s->item) ShowCase(p, *s);
     };
     ClientSizeFixup(tk, w, BorderStyle::kSizable);
+    PlaceBesideMainWindow(p, w);
     ShowCase(p, *s);
-    tk.SetFocus(s->chooser);
   };
   h.resized = [&p, s](WindowId) {
     // A toolkit may size the window before it is created.

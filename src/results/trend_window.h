@@ -17,6 +17,13 @@ void OpenTrendWindow(Program& p);
 // Handlers of one opening of the window.
 WindowHandlers BindTrendWindow(Program& p);
 
+// Where the window (`window`: its outer rectangle) goes beside the main
+// window `main` on the work area `area`: to its right when there is room,
+// else to its left, else against the area's right edge and no wider than
+// needed to clear `timer`, the part of the main window the user watches.
+Rect PlaceBeside(const Rect& main, const Rect& timer, const Rect& area,
+                 const Rect& window);
+
 // The figures written beside the chart for a record (GBK, CR LF lines).
 Text TrendFiguresText(CaseSet set, int n, const Text& record);
 

@@ -1,5 +1,6 @@
 #include "results/undo.h"
 
+#include "core/case_names.h"
 #include "results/score_book.h"
 #include "ui/control_names.h"
 
@@ -41,14 +42,15 @@ void UndoLastAccept(Program& p) {
     ForgetAccepts(p);
     return;
   }
+  CountInRound(p.drill, last.c, -1);
   RefreshTile(p, last.c.set, last.c.number);
   if (p.unfiled_times > 0) --p.unfiled_times;
   // The recovery copy follows, as after an accept.
   ScoreBookChanged(p);
   p.tk.SetTextColour(p.c.result_label, colours::kBlack);
-  p.tk.SetText(p.c.result_label, Gbk("已撤销") + SetName(last.c.set) + " " +
-                                     IntToText(last.c.number) + Gbk("的成绩") +
-                                     TimeText(last.ms) + Gbk("秒"));
+  p.tk.SetText(p.c.result_label,
+               Gbk("已撤销") + CaseTitle(last.c.set, last.c.number) +
+                   Gbk("的成绩") + TimeText(last.ms) + Gbk("秒"));
   ShowUndoAvailable(p);
 }
 

@@ -182,6 +182,10 @@ class Toolkit {
   virtual Rect GetWindowRect(WindowId w) const = 0;
   virtual void SetWindowRect(WindowId w, const Rect& r) = 0;
   virtual std::pair<int, int> GetClientSize(WindowId w) const = 0;
+  // The part of the screen showing the window that windows may cover (the
+  // desktop without panels and task bars), in the coordinates of
+  // GetWindowRect.
+  virtual Rect WorkArea(WindowId w) const = 0;
   virtual void SetBorderStyle(WindowId w, BorderStyle style) = 0;
 
   virtual Answer MessageBox(const Text& text, MessageKind kind,

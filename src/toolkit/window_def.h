@@ -104,6 +104,17 @@ struct WindowDef {
   bool minimise_box = false;
   bool maximise_box = false;
   Colour background = colours::kWhite;
+  // Space pressed anywhere in the window, unless on one of these buttons,
+  // presses the first of them that is enabled, exactly as that button takes
+  // a Space of its own; with none enabled it does nothing. So one key drives
+  // a sequence of buttons, and never ticks a box or presses another button.
+  std::vector<std::string> space_buttons;
+  // A window beside its owner: shown without taking the keyboard from the
+  // owner, and Space and the owner's menu shortcuts typed in it act in the
+  // owner.
+  bool keys_to_owner = false;
+  // Esc closes the window (as its close button would).
+  bool closes_on_escape = false;
   std::vector<ControlDef> controls;
 
   const ControlDef* FindControl(const std::string& control_name) const {

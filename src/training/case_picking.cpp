@@ -32,13 +32,13 @@ Text TipText(const Text& text, size_t max_chars) {
 }
 
 Text TileToolTip(const Program& p, CaseSet set, int n) {
-  Text tip = Text(SetName(set)) + " ";
-  tip += set == CaseSet::kOll ? IntToText(n) + " " + CaseName(set, n)
-                              : CaseName(set, n);
+  Text tip = CaseTitle(set, n);
   const Text& hint = p.Hint(set, n);
-  // A tooltip shows the start of a very long hint: laying out megabytes
-  // would freeze the window while the pointer rests on the picture.
-  if (!hint.empty()) tip += "\n" + TipText(hint, kTipHintChars);
+  // In recall practice the tip keeps the hint back, as the hint box does. A
+  // tooltip shows the start of a very long hint: laying out megabytes would
+  // freeze the window while the pointer rests on the picture.
+  const bool recall = p.tk.IsChecked(p.drill.menu.hide_hint);
+  if (!hint.empty() && !recall) tip += "\n" + TipText(hint, kTipHintChars);
   tip += Gbk("\n（单击图片：出现／不出现此Case）");
   return tip;
 }
@@ -48,13 +48,16 @@ void ShowExclusion(Program& p, CaseSet set, int n) {
                  p.tk.IsChecked(p.tiles[set].checks[n]));
 }
 
-void DecorateTiles(Program& p) {
-  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
-    for (int n = 1; n <= CaseCount(set); ++n) {
+void NameTiles(Program& p) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+    for (int n = 1; n <= CaseCount(set); ++n)
       p.tk.SetToolTip(p.tiles[set].pictures[n], TileToolTip(p, set, n));
-      ShowExclusion(p, set, n);
-    }
-  }
+}
+
+void DecorateTiles(Program& p) {
+  NameTiles(p);
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+    for (int n = 1; n <= CaseCount(set); ++n) ShowExclusion(p, set, n);
 }
 
 void ExcludeWholePage(Program& p, bool excluded) {

@@ -16,8 +16,12 @@ constexpr size_t kTipHintChars = 500;
 Text TipText(const Text& text, size_t max_chars);
 
 // The tip of a tile's picture: "OLL 27 小鱼" or "PLL Ua", the case's hint
-// (its first kTipHintChars characters), and what a click does.
+// (its first kTipHintChars characters), and what a click does. In recall
+// practice (隐藏公式提示) the hint is left out: a tip must not give away what
+// the hint box keeps back.
 Text TileToolTip(const Program& p, CaseSet set, int n);
+// Writes every picture's tip afresh (recall practice ticked or unticked).
+void NameTiles(Program& p);
 
 // Fades the pictures of the excluded cases and names every case; run once
 // the pictures, hints and settings are in.

@@ -6,30 +6,40 @@ namespace velquist {
 
 int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
   const int s = static_cast<int>(set);
-  std::vector<bool>& done = p.drill.round_done[s];
-  done.resize(CaseCount(set) + 1, false);
+  std::vector<int>& done = p.drill.round_done[s];
+  done.resize(CaseCount(set) + 1, 0);
+  int& last = p.drill.round_last[s];
+  const bool over = p.drill.round_end_told[s] && done[last] > 0;
   std::vector<int> left;
-  for (int n : included)
-    if (!done[n]) left.push_back(n);
-  if (left.empty()) {
-    done.assign(CaseCount(set) + 1, false);
+  if (!over)
     for (int n : included)
-      if (n != p.drill.round_last[s] || included.size() == 1) left.push_back(n);
+      if (done[n] == 0) left.push_back(n);
+  if (left.empty()) {
+    // A new round, not opening with the case of the attempt just before.
+    const CaseRef before = p.attempt.current_case;
+    const int avoid = before.set == set ? before.number : 0;
+    done.assign(CaseCount(set) + 1, 0);
+    p.drill.round_end_told[s] = false;
+    for (int n : included)
+      if (n != avoid || included.size() == 1) left.push_back(n);
   }
   const int32_t k = RandomInRange(p, 1, static_cast<int32_t>(left.size()));
   const int number = left[k - 1];
-  done[number] = true;
-  p.drill.round_last[s] = number;
   int remaining = 0;
   for (int n : included)
-    if (!done[n]) ++remaining;
+    if (done[n] == 0 && n != number) ++remaining;
   p.drill.round_left = remaining;
+  if (remaining == 0) {
+    last = number;
+    p.drill.round_end_told[s] = true;
+  }
   return number;
 }
 
 void ResetRounds(Program& p) {
   for (auto& done : p.drill.round_done) done.clear();
   p.drill.round_last = {0, 0};
+  p.drill.round_end_told = {false, false};
   p.drill.round_left = -1;
 }
 

@@ -1,5 +1,6 @@
 #include "training/drill_modes.h"
 
+#include "training/case_picking.h"
 #include "training/case_round.h"
 #include "training/case_view.h"
 #include "training/random_draw.h"
@@ -29,8 +30,9 @@ void EachOnceClick(Program& p) {
 }
 
 // Ticked or unticked in the middle of an attempt, the hint box follows at
-// once.
+// once; the pictures' tips follow always.
 void HideHintClick(Program& p) {
+  NameTiles(p);
   if (!AttemptRunning(p)) return;
   if (HidingHints(p)) {
     p.tk.SetText(p.c.hint_edit, "");

@@ -92,29 +92,27 @@ void StartAttempt(Program& p) {
 
 }  // namespace
 
-// Lets no events run between the boxes: nothing queued may slip in between
-// the guard and the start it lets through.
+// Only the set that the attempt draws from is looked at (the one chosen,
+// which the real-frequency draw uses too): a set left out entirely while
+// the other is trained stops nothing. Lets no events run between the boxes:
+// nothing queued may slip in between the guard and the start it lets
+// through.
 bool ExclusionGuard(Program& p) {
-  struct Rule {
-    CaseSet set;
-    const char* message;
-  };
-  static const Rule kRules[] = {
-      {CaseSet::kOll, "不可以让所有的OLL都不出现哦，这样会程序出错的。"},
-      {CaseSet::kPll, "不可以让所有的PLL都不出现哦，这样会程序出错的。"},
-  };
-  for (const Rule& rule : kRules) {
-    const int count = CaseCount(rule.set);
-    for (int n = 1; n <= count; ++n) {
-      if (!p.tk.IsChecked(p.tiles[rule.set].checks[n])) break;
-      if (n == count) {
-        p.tk.MessageBox(Gbk(rule.message), MessageKind::kError,
-                        Gbk("温馨提示"));
-        return false;
-      }
-    }
-  }
-  return true;
+  CaseSet set;
+  if (p.tk.IsChecked(p.c.radio_oll))
+    set = CaseSet::kOll;
+  else if (p.tk.IsChecked(p.c.radio_pll))
+    set = CaseSet::kPll;
+  else
+    return true;  // the draw ends the program with its own message
+  const int count = CaseCount(set);
+  for (int n = 1; n <= count; ++n)
+    if (!p.tk.IsChecked(p.tiles[set].checks[n])) return true;
+  p.tk.MessageBox(Gbk(set == CaseSet::kOll
+                          ? "不可以让所有的OLL都不出现哦，这样会程序出错的。"
+                          : "不可以让所有的PLL都不出现哦，这样会程序出错的。"),
+                  MessageKind::kError, Gbk("温馨提示"));
+  return false;
 }
 
 void StartButtonClick(Program& p) {

@@ -253,6 +253,10 @@ WindowDef MainWindowDef() {
   w.client_width = 848;
   w.client_height = kDesignedHeight;
   w.minimise_box = true;
+  // Space drives the practice cycle wherever the focus is: start and stop,
+  // then accept (or abandon, when the attempt showed no case). Tab to
+  // 放弃成绩 and Space abandons.
+  w.space_buttons = {n::kStart, n::kAccept, n::kAbandon};
   AddMenus(w);
   AddAttemptControls(w);
   AddOptions(w);

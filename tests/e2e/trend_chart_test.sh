@@ -71,7 +71,8 @@ def near(rgb):
 checks = {"single times": (152, 168, 184), "ao5": (31, 119, 180),
           "ao12": (255, 127, 14), "best": (214, 39, 40)}
 ok = True
-if (width, height) != (800, 480):
+# Opened beside the main window: narrowed, on a screen too small for both.
+if height != 480 or not 560 <= width <= 800:
     print("window size", width, height); ok = False
 for name, rgb in checks.items():
     n = near(rgb)
@@ -113,7 +114,8 @@ for project, number, name, ordinal, seconds, ms in rows[1:]:
 book = open(sys.argv[2], newline="").read().split("\r\n")[:78]
 got = [",".join(r) for r in records]
 assert got == book, "records differ"
-assert rows[1][:3] == ["OLL", "27", "小鱼"], rows[1]
+assert rows[1][:3] == ["OLL", "27", "OLL 27 小鱼"], rows[1]
+assert [r for r in rows if r[0] == "PLL"][0][:3] == ["PLL", "21", "PLL Z"]
 PY
 
 click_control "$win" MainWindow 按钮退出   # 退出程序, which takes the trend window along

@@ -23,9 +23,10 @@ TEST(CaseNamesTest, EveryCaseHasANameAndOnlyThey) {
       {CaseSet::kOll, 27, "OLL 27 小鱼"},
       {CaseSet::kOll, 45, "OLL 45 T型"},
       {CaseSet::kOll, 57, "OLL 57 角块已对"},
-      {CaseSet::kPll, 1, "PLL 01 Aa"},
-      {CaseSet::kPll, 16, "PLL 16 T"},
-      {CaseSet::kPll, 21, "PLL 21 Z"},
+      {CaseSet::kPll, 1, "PLL Aa"},
+      {CaseSet::kPll, 16, "PLL T"},
+      {CaseSet::kPll, 17, "PLL Ua"},
+      {CaseSet::kPll, 21, "PLL Z"},
   };
   for (const auto& [set, n, title] : known)
     EXPECT_EQ(GbkToUtf8(CaseTitle(set, n)), title);

@@ -30,6 +30,20 @@ class CaseRoundTest : public ProgramTest {
     DrawCase(p());
     return p().attempt.current_case.number;
   }
+  // A whole attempt at the buttons: the case is drawn at the start, the
+  // time then accepted or abandoned. The note of the draw is returned.
+  int Attempt(bool accept = true) {
+    tk_.SetText(Main(n::kCountdownEdit), "0");
+    tk_.SetText(Main(n::kRevealEdit), "0");
+    tk_.uptime += 1013;
+    tk_.Click(Main(n::kStart));
+    note_ = ResultLabel();
+    tk_.uptime += 4000;
+    tk_.Click(Main(n::kStart));
+    tk_.Click(Main(accept ? n::kAccept : n::kAbandon));
+    return p().attempt.current_case.number;
+  }
+  Text note_;
   Text ResultLabel() { return tk_.GetText(Main(n::kResultLabel)); }
 };
 
@@ -38,31 +52,73 @@ TEST_F(CaseRoundTest, EveryIncludedCaseOncePerRoundAndNoBackToBack) {
   for (int round = 0; round < 40; ++round) {
     std::set<int> seen;
     for (int i = 0; i < 5; ++i) {
-      const int c = Draw();
+      const int c = Attempt();
       EXPECT_TRUE(seen.insert(c).second) << "repeat of " << c;
       EXPECT_NE(c, previous) << "same case twice in a row";
       previous = c;
-      EXPECT_EQ(ResultLabel(),
-                i < 4 ? Gbk("本轮还剩") + IntToText(4 - i) + Gbk("个Case")
-                      : Gbk("本轮最后一个Case，下次开始新的一轮"));
+      EXPECT_EQ(note_, i < 4
+                           ? Gbk("本轮还剩") + IntToText(4 - i) + Gbk("个Case")
+                           : Gbk("本轮最后一个Case，下次开始新的一轮"));
     }
     EXPECT_EQ(seen, (std::set<int>{3, 8, 12, 17, 21}));
   }
 }
 
+// A round is done when each case has an accepted time in it: a case whose
+// attempt was abandoned, or whose time was taken back, comes again.
+TEST_F(CaseRoundTest, AbandonedOrUndoneCasesStayInTheRound) {
+  std::set<int> accepted;
+  const int abandoned = Attempt(false);
+  const int undone = Attempt();
+  EXPECT_EQ(note_, Gbk("本轮还剩4个Case"));
+  tk_.Click(Main(n::kMenuUndo));
+  int attempts = 2;
+  while (accepted.size() < 5 && attempts < 40) {
+    accepted.insert(Attempt());
+    ++attempts;
+  }
+  EXPECT_EQ(accepted, (std::set<int>{3, 8, 12, 17, 21}));
+  EXPECT_TRUE(accepted.count(abandoned) && accepted.count(undone));
+  EXPECT_EQ(note_, Gbk("本轮最后一个Case，下次开始新的一轮"));
+  // Exactly five accepts closed it (besides the two that did not count).
+  EXPECT_EQ(attempts, 7);
+}
+
 TEST_F(CaseRoundTest, CasesJoinAndLeaveTheRunningRound) {
-  const int first = Draw();
+  const int first = Attempt();
   // One case that is still to come leaves, a new one joins.
   const int leaving = first == 3 ? 8 : 3;
   tk_.Click(p().tiles[CaseSet::kPll].checks[leaving]);
   tk_.Click(p().tiles[CaseSet::kPll].pictures[1]);
   std::set<int> rest;
-  for (int i = 0; i < 4; ++i) rest.insert(Draw());
+  for (int i = 0; i < 4; ++i) rest.insert(Attempt());
   std::set<int> want = {1, 3, 8, 12, 17, 21};
   want.erase(first);
   want.erase(leaving);
   EXPECT_EQ(rest, want);
+  EXPECT_EQ(note_, Gbk("本轮最后一个Case，下次开始新的一轮"));
+}
+
+// A case put back after the end was announced does not announce it again:
+// the round is over with its last case's time, and a new round, the put-back
+// case among its cases, begins.
+TEST_F(CaseRoundTest, TheEndIsAnnouncedOnce) {
+  for (int i = 0; i < 4; ++i) Attempt();
+  tk_.SetText(Main(n::kCountdownEdit), "0");
+  tk_.SetText(Main(n::kRevealEdit), "0");
+  tk_.Click(Main(n::kStart));
   EXPECT_EQ(ResultLabel(), Gbk("本轮最后一个Case，下次开始新的一轮"));
+  tk_.Click(p().tiles[CaseSet::kPll].pictures[1]);  // put back mid-attempt
+  tk_.uptime += 3000;
+  tk_.Click(Main(n::kStart));
+  tk_.Click(Main(n::kAccept));
+  std::set<int> next;
+  for (int i = 0; i < 6; ++i) {
+    next.insert(Attempt());
+    EXPECT_EQ(note_, i < 5 ? Gbk("本轮还剩") + IntToText(5 - i) + Gbk("个Case")
+                           : Gbk("本轮最后一个Case，下次开始新的一轮"));
+  }
+  EXPECT_EQ(next, (std::set<int>{1, 3, 8, 12, 17, 21}));
 }
 
 TEST_F(CaseRoundTest, ExclusiveWithTheSlowCasesAndOffLeavesTheLabelAlone) {

@@ -24,11 +24,11 @@ TEST(ScoreBookCsvTest, OneRowPerTimeInCaseOrder) {
   book[RecordIndex(CaseSet::kOll, 27) - 1] = "12345,6789,999";
   book[RecordIndex(CaseSet::kOll, 2) - 1] = "5";
   EXPECT_EQ(ScoreBookCsv(book), std::string(kHeader) +
-                                    "OLL,02,点型,1,0.00,5\r\n"
-                                    "OLL,27,小鱼,1,12.34,12345\r\n"
-                                    "OLL,27,小鱼,2,6.78,6789\r\n"
-                                    "OLL,27,小鱼,3,0.99,999\r\n"
-                                    "PLL,21,Z,1,2.00,2000\r\n");
+                                    "OLL,02,OLL 02 点型,1,0.00,5\r\n"
+                                    "OLL,27,OLL 27 小鱼,1,12.34,12345\r\n"
+                                    "OLL,27,OLL 27 小鱼,2,6.78,6789\r\n"
+                                    "OLL,27,OLL 27 小鱼,3,0.99,999\r\n"
+                                    "PLL,21,PLL Z,1,2.00,2000\r\n");
   EXPECT_EQ(ScoreBookCsv(std::vector<Text>(kCaseCount)), kHeader);
 }
 
@@ -36,10 +36,10 @@ TEST(ScoreBookCsvTest, IrregularRecordsReadAsTheTilesReadThem) {
   std::vector<Text> book(kCaseCount);
   book[0] = "1000,,x,2000,";
   EXPECT_EQ(ScoreBookCsv(book), std::string(kHeader) +
-                                    "OLL,01,点型,1,1.00,1000\r\n"
-                                    "OLL,01,点型,2,0.00,0\r\n"
-                                    "OLL,01,点型,3,0.00,0\r\n"
-                                    "OLL,01,点型,4,2.00,2000\r\n");
+                                    "OLL,01,OLL 01 点型,1,1.00,1000\r\n"
+                                    "OLL,01,OLL 01 点型,2,0.00,0\r\n"
+                                    "OLL,01,OLL 01 点型,3,0.00,0\r\n"
+                                    "OLL,01,OLL 01 点型,4,2.00,2000\r\n");
 }
 
 class ExportCsvTest : public ProgramTest {

@@ -50,6 +50,24 @@ TEST_F(RecallTest, HintIsKeptBackUntilTheStop) {
   EXPECT_EQ(Hint(), "");
 }
 
+// Hidden means hidden: no picture's tip carries a hint while recall
+// practice is on; untick it and the hints come back.
+TEST_F(RecallTest, NoTipGivesTheHintAway) {
+  const ControlId ua = p().tiles[CaseSet::kPll].pictures[17];
+  const Text with_hint =
+      Gbk("PLL Ua\nhint PLL 17\n（单击图片：出现／不出现此Case）");
+  EXPECT_EQ(tk_.ToolTip(ua), with_hint);
+  tk_.Click(Main(n::kMenuHideHint));
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+    for (int c = 1; c <= CaseCount(set); ++c)
+      EXPECT_EQ(tk_.ToolTip(p().tiles[set].pictures[c]).find("hint"),
+                Text::npos)
+          << SetName(set) << c;
+  EXPECT_EQ(tk_.ToolTip(ua), Gbk("PLL Ua\n（单击图片：出现／不出现此Case）"));
+  tk_.Click(Main(n::kMenuHideHint));
+  EXPECT_EQ(tk_.ToolTip(ua), with_hint);
+}
+
 TEST_F(RecallTest, WithoutItTheHintShowsWithTheCaseAsBefore) {
   tk_.Click(Main(n::kStart));
   tk_.Tick(Main(n::kCountdownTimer));
@@ -126,7 +144,7 @@ TEST_F(CasePickingTest, EachPictureNamesItsCase) {
   EXPECT_EQ(tk_.ToolTip(Picture(CaseSet::kPll, 17)),
             Gbk("PLL Ua\nhint PLL 17\n（单击图片：出现／不出现此Case）"));
   EXPECT_EQ(tk_.ToolTip(Picture(CaseSet::kOll, 1)),
-            Gbk("OLL 1 ") + CaseName(CaseSet::kOll, 1) +
+            Gbk("OLL 01 ") + CaseName(CaseSet::kOll, 1) +
                 Gbk("\nhint OLL 1\n（单击图片：出现／不出现此Case）"));
 }
 

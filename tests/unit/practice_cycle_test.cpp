@@ -219,45 +219,68 @@ TEST_F(PracticeCycleTest, StopFreezesTheTimeOnTheCounter) {
   }
 }
 
-TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
-  const Text title = Gbk("温馨提示");
+TEST_F(PracticeCycleTest, ExclusionGuardLooksOnlyAtTheSetThatIsDrawn) {
   const Text oll_text = Gbk("不可以让所有的OLL都不出现哦，这样会程序出错的。");
   const Text pll_text = Gbk("不可以让所有的PLL都不出现哦，这样会程序出错的。");
   tk_.on_process_events = nullptr;
-  const std::string idle = Controls();
+  SetSeconds("3", "0");
+  struct Case {
+    CaseSet trained;
+    bool real_frequency;
+    CaseSet all_excluded;
+    bool refused;
+  };
+  // The set left out entirely stops only the attempts that draw from it,
+  // in the real-frequency mode as in the uniform one.
+  for (const Case& c : {Case{CaseSet::kPll, false, CaseSet::kOll, false},
+                        Case{CaseSet::kPll, true, CaseSet::kOll, false},
+                        Case{CaseSet::kOll, false, CaseSet::kPll, false},
+                        Case{CaseSet::kOll, false, CaseSet::kOll, true},
+                        Case{CaseSet::kOll, true, CaseSet::kOll, true},
+                        Case{CaseSet::kPll, false, CaseSet::kPll, true}}) {
+    SCOPED_TRACE(::testing::Message() << SetName(c.trained) << c.real_frequency
+                                      << SetName(c.all_excluded));
+    tk_.messages.clear();
+    tk_.Click(c.trained == CaseSet::kOll ? p().c.radio_oll : p().c.radio_pll);
+    tk_.SetChecked(p().c.real_frequency, c.real_frequency);
+    ExcludeAll(CaseSet::kOll, false);
+    ExcludeAll(CaseSet::kPll, false);
+    ExcludeAll(c.all_excluded);
+    tk_.SetFocus(p().c.start);
+    const std::string idle = Controls();
+    ClickStart();
+    if (c.refused) {
+      ASSERT_EQ(tk_.messages.size(), 1u);
+      EXPECT_EQ(tk_.messages[0].text,
+                c.all_excluded == CaseSet::kOll ? oll_text : pll_text);
+      EXPECT_EQ(tk_.messages[0].title, Gbk("温馨提示"));
+      EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
+      EXPECT_EQ(Controls(), idle);
+      EXPECT_FALSE(CountingDown());
+      continue;
+    }
+    EXPECT_TRUE(tk_.messages.empty());
+    ASSERT_TRUE(CountingDown());
+    for (int i = 0; i < 3; ++i) tk_.Tick(p().c.countdown_timer);
+    EXPECT_EQ(p().attempt.current_case.set, c.trained);
+    ClickStart();
+    tk_.Click(p().c.abandon);
+  }
 
-  // Refused even for the other set, and in the real-frequency mode that
-  // ignores exclusions.
+  // One included case is enough; a stop is never refused: the solve is
+  // over whatever the boxes say.
   tk_.Click(p().c.radio_pll);
-  tk_.SetChecked(p().c.real_frequency, true);
-  ExcludeAll(CaseSet::kOll);
-  ClickStart();
-  ASSERT_EQ(tk_.messages.size(), 1u);
-  EXPECT_EQ(tk_.messages[0].text, oll_text);
-  EXPECT_EQ(tk_.messages[0].title, title);
-  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
-  EXPECT_EQ(Controls(), idle);
-  EXPECT_EQ(p().attempt.current_case.number, 0);
-
-  ExcludeAll(CaseSet::kOll, false);
+  tk_.SetChecked(p().c.real_frequency, false);
   ExcludeAll(CaseSet::kPll);
-  tk_.Click(p().c.radio_oll);
-  ClickStart();
-  ASSERT_EQ(tk_.messages.size(), 2u);
-  EXPECT_EQ(tk_.messages[1].text, pll_text);
-  EXPECT_EQ(Controls(), idle);
-
-  // One included case is enough.
   tk_.SetChecked(p().tiles[CaseSet::kPll].checks[21], false);
   SetSeconds("0", "0");
+  tk_.messages.clear();
   ClickStart();
   ASSERT_TRUE(Timing());
-
-  // A stop is never refused: the solve is over whatever the boxes say.
-  ExcludeAll(CaseSet::kOll);
+  ExcludeAll(CaseSet::kPll);
   tk_.uptime += 5000;
   ClickStart();
-  EXPECT_EQ(tk_.messages.size(), 2u);
+  EXPECT_TRUE(tk_.messages.empty());
   EXPECT_FALSE(Timing());
   EXPECT_EQ(p().attempt.pending_result, 5000);
 }

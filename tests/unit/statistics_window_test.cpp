@@ -166,5 +166,17 @@ TEST_F(StatisticsWindowTest, ReportButtonOpensItAndResetButtonAsks) {
   EXPECT_TRUE(h.on.count({n::kAbandon, EventKind::kClick}));
 }
 
+// Closed (by Esc in the toolkits), the report and the reset question give
+// the keyboard back to the practice, not to the button that opened them,
+// where a Space would open them again.
+TEST_F(StatisticsWindowTest, ClosingGivesTheKeyboardBackToThePractice) {
+  EXPECT_TRUE(StatisticsWindowDef().closes_on_escape);
+  tk_.Click(Main(names::kReport));
+  EXPECT_EQ(tk_.Focus(), Main(names::kStart));
+  tk_.answers.push_back(Answer::kNo);
+  tk_.Click(Main(names::kReset));
+  EXPECT_EQ(tk_.Focus(), Main(names::kStart));
+}
+
 }  // namespace
 }  // namespace velquist

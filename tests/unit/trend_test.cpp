@@ -160,12 +160,39 @@ TEST(TrendFiguresTest, FiguresBesideTheChart) {
           "最快ao12：暂无"));
   // Average and best as the tile shows them; of the three ao5 (11.00,
   // 10.66..., 10.83...) the second is the best and the third the latest.
-  EXPECT_EQ(
-      TrendFiguresText(CaseSet::kPll, 21,
-                       "10000,12000,9000,11000,15000,8000,12500"),
-      Gbk("PLL 21 Z\r\n\r\n出现次数：7\r\n平均成绩：11.07\r\n最快成绩：8.00"
-          "\r\n\r\n最近ao5：10.83\r\n最近ao12：暂无\r\n最快ao5：10.66\r\n"
-          "最快ao12：暂无"));
+  EXPECT_EQ(TrendFiguresText(CaseSet::kPll, 21,
+                             "10000,12000,9000,11000,15000,8000,12500"),
+            Gbk("PLL Z\r\n\r\n出现次数：7\r\n平均成绩：11.07\r\n最快成绩：8.00"
+                "\r\n\r\n最近ao5：10.83\r\n最近ao12：暂无\r\n最快ao5：10.66\r\n"
+                "最快ao12：暂无"));
+}
+
+// The value axis fits the bulk: a slip far above the rest (here 60 s among
+// 5 s times) is left above it; a trend, a spread or a few times are not.
+TEST(FitBulkTest, LeavesOnlyFarSlipsAbove) {
+  struct Case {
+    std::vector<int32_t> times;
+    int32_t low, high;
+    bool cut;
+  };
+  const Case cases[] = {
+      {{}, 0, 0, false},
+      {{5000}, 5000, 5000, false},
+      {{5000, 60000}, 5000, 60000, false},  // too few to call a slip
+      {{5000, 5100, 4900, 60000, 5200, 5050}, 4900, 5200, true},
+      {{5000, 5000, 5000, 5000, 5000, 9000}, 5000, 9000, false},  // < 2x
+      {{20000, 15000, 12000, 9000, 7000, 6000, 5500, 5000},
+       5000,
+       20000,
+       false},  // getting faster: the early times are no slips
+      {{5000, 5200, 5100, 12000, 61000, 4800, 5300, 5150}, 4800, 12000, true},
+  };
+  for (const Case& c : cases) {
+    const BulkRange r = FitBulk(c.times);
+    EXPECT_EQ(r.low, c.low);
+    EXPECT_EQ(r.high, c.high);
+    for (int32_t t : c.times) EXPECT_EQ(t > r.cut_above, c.cut && t > r.high);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class TrendWindowTest : public ProgramTest {
  protected:
   TrendWindowTest() {
     testing::MakeCaseFiles(dir_.path());
+    // A screen with room beside the main window: the window keeps its size.
+    tk_.work_area = {0, 0, 4000, 3000};
     Start();
   }
   Text& Record(CaseSet set, int number) {
@@ -52,14 +54,16 @@ TEST_F(TrendWindowTest, OpensBesideTheMainWindowWithEveryCaseToChoose) {
   EXPECT_TRUE(tk_.IsAlive(w));
   EXPECT_EQ(p().trend_window, w);
   EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(800, 480));
-  EXPECT_EQ(TrendWindowDef().title, Gbk("成绩走势"));
+  EXPECT_EQ(TrendWindowDef().title, Gbk("成绩走势图"));
   const ControlId chooser = In(w, n::kTrendCase);
   ASSERT_EQ(tk_.ListCount(chooser), kCaseCount);
   EXPECT_EQ(tk_.ListItem(chooser, 0), Gbk("OLL 01 点型"));
   EXPECT_EQ(tk_.ListItem(chooser, 56), Gbk("OLL 57 角块已对"));
-  EXPECT_EQ(tk_.ListItem(chooser, 57), Gbk("PLL 01 Aa"));
-  EXPECT_EQ(tk_.ListItem(chooser, 77), Gbk("PLL 21 Z"));
-  EXPECT_EQ(tk_.Focus(), chooser);
+  EXPECT_EQ(tk_.ListItem(chooser, 57), Gbk("PLL Aa"));
+  EXPECT_EQ(tk_.ListItem(chooser, 77), Gbk("PLL Z"));
+  // The keyboard stays with the main window.
+  EXPECT_EQ(tk_.Focus(), Main(n::kStart));
+  EXPECT_NE(tk_.active_window, w);
   // An empty book: the first case, and a chart that says why it is empty.
   EXPECT_EQ(tk_.ListSelected(chooser), 0);
   EXPECT_FALSE(tk_.Chart(In(w, n::kTrendChart)).message.empty());
@@ -85,8 +89,7 @@ TEST_F(TrendWindowTest, StartsOnTheCaseDrawnLastElseTheFirstWithTimes) {
   p().attempt.current_case = {CaseSet::kPll, 5};
   w = Open();
   EXPECT_EQ(tk_.ListSelected(In(w, n::kTrendCase)), 57 + 4);
-  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 9),
-            Gbk("PLL 05 Ga"));
+  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 6), Gbk("PLL Ga"));
 }
 
 TEST_F(TrendWindowTest, ChartShowsTimesAveragesAndBestOfTheChosenCase) {
@@ -121,7 +124,7 @@ TEST_F(TrendWindowTest, ChartShowsTimesAveragesAndBestOfTheChosenCase) {
   Record(CaseSet::kPll, 21) = "2000";
   tk_.Choose(In(w, n::kTrendCase), 77);
   EXPECT_EQ(Series(w, "单次")->points, (std::vector<ChartPoint>{{1, 2.0}}));
-  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 8), "PLL 21 Z");
+  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 5), "PLL Z");
 }
 
 TEST_F(TrendWindowTest, FollowsAcceptsLoadsAndResets) {
@@ -210,6 +213,42 @@ TEST_F(TrendWindowTest, LongHistoryIsThinnedToThePlotColumns) {
       std::max_element(singles->points.begin(), singles->points.end(), by_y)->y,
       slowest / 1000.0);
   EXPECT_EQ(singles->points.back().x, 100000);
+}
+
+// Right of the main window when the screen has room, else left of it, else
+// against the right edge, narrowed to clear the timer column but not below
+// a readable width.
+TEST(TrendPlacementTest, BesideTheMainWindowOrOffTheTimer) {
+  const Rect window{0, 0, 800, 480};
+  struct Case {
+    Rect main, area, want;
+  };
+  const Case cases[] = {
+      // Wide screen: right of it, level with its top.
+      {{100, 50, 848, 560}, {0, 0, 2560, 1440}, {948, 50, 800, 480}},
+      // Room only on the left.
+      {{1000, 50, 848, 560}, {0, 0, 1920, 1080}, {200, 50, 800, 480}},
+      // 1280 wide, the main window centred: narrowed to clear the column.
+      {{216, 242, 848, 560}, {0, 0, 1280, 1024}, {504, 242, 776, 480}},
+      // Too small to clear it: the narrowest width, at the right edge.
+      {{0, 0, 848, 560}, {0, 0, 800, 600}, {240, 0, 560, 480}},
+      // A main window low on the screen: the trend stays on the screen.
+      {{100, 700, 848, 560}, {0, 0, 2560, 1000}, {948, 520, 800, 480}},
+  };
+  for (const Case& c : cases) {
+    const Rect timer{c.main.left, c.main.top, 288, 540};
+    EXPECT_EQ(PlaceBeside(c.main, timer, c.area, window), c.want)
+        << c.main.left << "," << c.area.width;
+  }
+}
+
+TEST_F(TrendWindowTest, OpensBesideTheMainWindowOnTheScreen) {
+  tk_.work_area = {0, 0, 2560, 1440};
+  const Rect main = tk_.GetWindowRect(p().main_window);
+  const WindowId w = Open();
+  const Rect r = tk_.GetWindowRect(w);
+  EXPECT_EQ(r.left, main.left + main.width);
+  EXPECT_EQ(r.top, main.top);
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ TEST_F(UndoTest, GoesBackThroughTheAcceptsNewestFirst) {
     bool enabled_after;
   };
   const Step steps[] = {
-      {"已撤销OLL 27的成绩8.00秒", "9000,12345", "50", true},
-      {"已撤销PLL 17的成绩0.05秒", "9000,12345", "", true},
-      {"已撤销OLL 27的成绩12.34秒", "9000", "", false},
+      {"已撤销OLL 27 小鱼的成绩8.00秒", "9000,12345", "50", true},
+      {"已撤销PLL Ua的成绩0.05秒", "9000,12345", "", true},
+      {"已撤销OLL 27 小鱼的成绩12.34秒", "9000", "", false},
   };
   for (const Step& s : steps) {
     tk_.Click(Main(n::kMenuUndo));

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/startup.h"
 #include "fixture.h"
@@ -92,6 +94,34 @@ TEST_F(QtCasePickingTest, PictureClickTogglesAndFadesItsCase) {
   // A right click is no toggle.
   QTest::mouseClick(Picture(4), Qt::RightButton);
   EXPECT_FALSE(Excluded(4));
+}
+
+// Left out, a picture keeps its shape legible (its light and dark stickers
+// far apart) and carries a red mark in its top right corner.
+TEST_F(QtCasePickingTest, ExcludedPictureStaysLegibleAndMarked) {
+  if (!tk_.PictureShown(p_->tiles[CaseSet::kOll].pictures[4]))
+    GTEST_SKIP() << "case files are not generated in this build";
+  QWidget* w = Picture(4);
+  QTest::mouseClick(w, Qt::LeftButton);
+  ASSERT_TRUE(Excluded(4));
+  const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
+  int red = 0;
+  std::vector<int> greys;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 80 && c.blue() < 80) {
+        ++red;
+        EXPECT_TRUE(x >= image.width() / 2 && y < image.height() / 2);
+      } else if (x > 4 && y > 4 && x < image.width() - 4 &&
+                 y < image.height() - 4) {
+        greys.push_back(qGray(c.rgb()));
+      }
+    }
+  EXPECT_GT(red, 30);
+  std::sort(greys.begin(), greys.end());
+  // The sticker greys of the middle of the picture: light and dark apart.
+  EXPECT_GE(greys[greys.size() * 9 / 10] - greys[greys.size() / 10], 40);
 }
 
 TEST_F(QtCasePickingTest, PictureNamesItsCase) {

@@ -109,12 +109,18 @@ TEST_F(KeyboardInputWidgetTest, HeldSpaceClicksOnce) {
   ASSERT_NE(check, nullptr);
   int toggles = 0;
   QObject::connect(check, &QAbstractButton::clicked, [&] { ++toggles; });
+  // Space on a check box drives the practice instead of ticking it: held,
+  // it starts one attempt (no countdown) that its repeats do not stop.
   for (bool marked : {true, false}) {
     SCOPED_TRACE(marked ? "marked repeats" : "bare X pairs");
-    toggles = 0;
     QTest::qWait(20);
     hold(check, marked, true);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(toggles, 0);
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_TRUE(Timing());
+    Button(p_->c.start)->click();
+    Button(p_->c.abandon)->click();
+    ASSERT_TRUE(tk_.IsEnabled(p_->c.start));
   }
 
   // Held on from the stop: the focus is on accept, the guard is over, and

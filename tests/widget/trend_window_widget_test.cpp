@@ -65,13 +65,38 @@ TEST_F(QtTrendWindowTest, OwnedByTheMainWindowWhichKeepsTakingInput) {
   EXPECT_TRUE(shell->isVisible());
   EXPECT_EQ(shell->parentWidget(), tk_.WindowWidget(p_->main_window));
   EXPECT_EQ(shell->windowModality(), Qt::NonModal);
-  EXPECT_EQ(shell->windowTitle(), QString::fromUtf8("成绩走势"));
+  EXPECT_EQ(shell->windowTitle(), QString::fromUtf8("成绩走势图"));
+  // Opened beside the main window without taking its keyboard.
+  EXPECT_TRUE(shell->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_TRUE(shell->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   // Closing the main window takes the trend window with it.
   tk_.CloseWindow(p_->main_window);
   EXPECT_FALSE(shell->isVisible());
   EXPECT_EQ(p_->trend_window, kNoWindow);
+}
+
+// Typed in the trend window, Space drives the main window's practice (its
+// case list neither opens nor changes) and Ctrl+Z takes the time back.
+TEST_F(QtTrendWindowTest, SpaceAndCtrlZTypedThereActOnThePractice) {
+  tk_.SetText(p_->c.countdown_edit, "0");
+  tk_.SetText(p_->c.reveal_edit, "0");
+  OpenTrendWindow(*p_);
+  auto* combo = qobject_cast<QComboBox*>(W(n::kTrendCase));
+  ASSERT_NE(combo, nullptr);
+  const int item = combo->currentIndex();
+  QTest::keyClick(combo, Qt::Key_Space);
+  EXPECT_EQ(p_->attempt.state, AttemptState::kTiming);
+  QTest::qWait(50);
+  QTest::keyClick(combo, Qt::Key_Space);
+  EXPECT_EQ(p_->attempt.state, AttemptState::kResultPending);
+  QTest::qWait(400);  // past the guard against a double tap
+  QTest::keyClick(combo, Qt::Key_Space);
+  EXPECT_EQ(p_->attempt.state, AttemptState::kIdle);
+  EXPECT_EQ(combo->currentIndex(), item);
+  ASSERT_EQ(p_->drill.accepts.size(), 1u);
+  QTest::keyClick(combo, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(p_->drill.accepts.empty());
 }
 
 TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
@@ -89,10 +114,10 @@ TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
   EXPECT_GT(CountNear(image, QColor(214, 39, 40)), 200);
 
   QTest::keyClick(combo, Qt::Key_End);
-  EXPECT_EQ(combo->currentText(), QString::fromUtf8("PLL 21 Z"));
+  EXPECT_EQ(combo->currentText(), QString::fromUtf8("PLL Z"));
   EXPECT_TRUE(qobject_cast<QLabel*>(W(n::kTrendFigures))
                   ->text()
-                  .startsWith(QString::fromUtf8("PLL 21 Z")));
+                  .startsWith(QString::fromUtf8("PLL Z")));
   EXPECT_EQ(chart->Data().series[0].points.size(), 1u);
 }
 
@@ -115,13 +140,6 @@ TEST_F(QtTrendWindowTest, SaveDialogAddsTheExtensionOfItsFilter) {
                        Gbk("CSV 文件 (*.csv)"));
   EXPECT_EQ(seen_title, QString::fromUtf8("导出为CSV"));
   EXPECT_EQ(path, dir_.str() + "/times.csv");
-}
-
-TEST(NiceStepTest, RoundStepsOfAtLeastTheGivenSize) {
-  const std::pair<double, double> cases[] = {
-      {0.3, 0.5}, {1, 1}, {1.2, 2}, {4, 5}, {7, 10}, {230, 500}, {0.013, 0.02}};
-  for (const auto& [raw, step] : cases)
-    EXPECT_DOUBLE_EQ(NiceStep(raw), step) << raw;
 }
 
 }  // namespace

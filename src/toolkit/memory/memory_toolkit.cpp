@@ -61,7 +61,7 @@ WindowId MemoryToolkit::OpenWindow(const WindowDef& def,
                                    WindowHandlers handlers, WindowId owner) {
   const WindowId id = Create(def, std::move(handlers));
   windows_[id].owner = owner;
-  active_window = id;
+  if (!def.keys_to_owner) active_window = id;
   if (windows_[id].handlers.created) windows_[id].handlers.created(id);
   return id;
 }
@@ -277,15 +277,17 @@ void MemoryToolkit::SetEnabled(ControlId id, bool on) {
   if (focus_ == id) focus_ = kNoControl;
 }
 
-void MemoryToolkit::UserClick(ControlId id, const InputEvent& in) {
+void MemoryToolkit::UserClick(ControlId id, const InputEvent& in,
+                              bool take_focus) {
   Control& c = At(id);
   if (!c.enabled || !windows_[c.window].alive) return;
   if (c.def.kind == ControlKind::kCheckBox) c.checked = !c.checked;
   if (c.def.kind == ControlKind::kRadio) SetChecked(id, true);
   if (c.def.kind == ControlKind::kMenuItem && c.def.checkable)
     c.checked = !c.checked;
-  if (c.def.kind == ControlKind::kButton || c.def.kind == ControlKind::kRadio ||
-      c.def.kind == ControlKind::kCheckBox)
+  if (take_focus && (c.def.kind == ControlKind::kButton ||
+                     c.def.kind == ControlKind::kRadio ||
+                     c.def.kind == ControlKind::kCheckBox))
     focus_ = id;
   Dispatch(id, EventKind::kClick, 0, in);
 }
@@ -323,15 +325,44 @@ void MemoryToolkit::MouseRelease(ControlId id) {
   UserClick(id, c.press);
 }
 
+ControlId MemoryToolkit::SpaceTarget() const {
+  WindowId w = focus_ != kNoControl ? At(focus_).window : active_window;
+  if (w < 0 || w >= static_cast<WindowId>(windows_.size())) return focus_;
+  if (windows_[w].def.keys_to_owner && windows_[w].owner != kNoWindow)
+    w = windows_[w].owner;
+  const std::vector<std::string>& buttons = windows_[w].def.space_buttons;
+  if (buttons.empty()) return focus_;
+  for (const std::string& name : buttons)
+    if (focus_ != kNoControl && At(focus_).window == w &&
+        At(focus_).def.name == name)
+      return focus_;
+  for (const std::string& name : buttons) {
+    const ControlId b = Find(w, name);
+    if (b != kNoControl && At(b).enabled) return b;
+  }
+  return kNoControl;
+}
+
 void MemoryToolkit::PressKey(int key, std::optional<uint32_t> time,
                              bool repeat) {
   const bool held = !keys_down_.insert(key).second;
-  if (repeat || held || key != ' ' || focus_ == kNoControl) return;
-  Control& c = At(focus_);
+  if (repeat || held) return;
+  if (key == static_cast<int>(Key::kEscape)) {
+    const WindowId w = focus_ != kNoControl ? At(focus_).window : active_window;
+    if (w >= 0 && w < static_cast<WindowId>(windows_.size()) &&
+        windows_[w].def.closes_on_escape)
+      CloseWindow(w);
+    return;
+  }
+  if (key != ' ') return;
+  space_down_ = SpaceTarget();
+  space_routed_ = space_down_ != focus_;
+  if (space_down_ == kNoControl) return;
+  Control& c = At(space_down_);
   if (!c.enabled || !Clickable(c.def)) return;
   const InputEvent in = Input(InputDevice::kKeyboard, time);
   if (c.def.acts_on_press) {
-    UserClick(focus_, in);
+    UserClick(space_down_, in, !space_routed_);
     return;
   }
   c.down = true;
@@ -340,11 +371,15 @@ void MemoryToolkit::PressKey(int key, std::optional<uint32_t> time,
 
 void MemoryToolkit::ReleaseKey(int key) {
   keys_down_.erase(key);
-  if (key != ' ' || focus_ == kNoControl) return;
-  Control& c = At(focus_);
+  if (key != ' ' || space_down_ == kNoControl) return;
+  const ControlId target = space_down_;
+  space_down_ = kNoControl;
+  Control& c = At(target);
   if (!c.down) return;
   c.down = false;
-  UserClick(focus_, c.press);
+  // A focused button that lost the focus while down is no longer pressed.
+  if (!space_routed_ && target != focus_) return;
+  UserClick(target, c.press, !space_routed_);
 }
 
 void MemoryToolkit::Tick(ControlId timer) {

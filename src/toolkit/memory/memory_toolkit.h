@@ -60,6 +60,7 @@ class MemoryToolkit : public Toolkit {
   Rect GetWindowRect(WindowId w) const override { return windows_[w].outer; }
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
+  Rect WorkArea(WindowId) const override { return work_area; }
   void SetBorderStyle(WindowId w, BorderStyle style) override;
   Answer MessageBox(const Text& text, MessageKind kind,
                     const Text& title) override;
@@ -102,7 +103,9 @@ class MemoryToolkit : public Toolkit {
   // platform's auto-repeat; a press of a key already down counts as one
   // too. Repeats never press, click or toggle anything. Space works buttons,
   // check boxes and radio buttons as on the desktop: a click on release, or
-  // on the press for a button that acts on it.
+  // on the press for a button that acts on it. In a window with space
+  // buttons (or beside an owner that has them) Space works those instead,
+  // without moving the focus (WindowDef::space_buttons).
   void PressKey(int key, std::optional<uint32_t> time = std::nullopt,
                 bool repeat = false);
   void ReleaseKey(int key);
@@ -130,6 +133,7 @@ class MemoryToolkit : public Toolkit {
   WindowId LastWindow(const std::string& name) const;
 
   uint32_t uptime = 0;
+  Rect work_area{0, 0, 1280, 1024};
   Text clipboard;
   std::deque<Answer> answers;     // message box answers, front first
   std::vector<Message> messages;  // every message box shown
@@ -191,7 +195,9 @@ class MemoryToolkit : public Toolkit {
   CharResult Dispatch(ControlId c, EventKind kind, int arg,
                       const InputEvent& in = {});
   // The click of a user's press or release: state change, focus, handler.
-  void UserClick(ControlId c, const InputEvent& in);
+  void UserClick(ControlId c, const InputEvent& in, bool take_focus = true);
+  // The control a Space works: the focused one, or a space button.
+  ControlId SpaceTarget() const;
   // Frame extents of a border style: sides, caption (menu bar included).
   void Frame(WindowId w, int& side, int& top) const;
 
@@ -201,6 +207,8 @@ class MemoryToolkit : public Toolkit {
   bool ending_ = false;
   InputEvent input_;
   std::set<int> keys_down_;
+  ControlId space_down_ = kNoControl;  // what the Space press went to
+  bool space_routed_ = false;          // ... from another control
 };
 
 }  // namespace velquist

@@ -1,6 +1,7 @@
 #include "toolkit/qt/chart_widget.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -11,20 +12,227 @@ namespace velquist {
 
 namespace {
 
-// Enough decimals to tell two ticks `step` apart.
-int Decimals(double step) {
-  if (step >= 1) return 0;
-  return std::min(3, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+const QColor kAxisColour(0x60, 0x60, 0x60);
+const QColor kGridColour(0xE6, 0xE6, 0xE6);
+const QColor kLabelColour(0x40, 0x40, 0x40);
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// The layout in Qt's rectangles.
+struct Placed {
+  QRect plot;
+  ValueAxis axis;
+  QRect y_title, x_title;
+  std::vector<QRect> legend;
+};
+
+Placed Place(const ChartLayout& l) {
+  Placed out{
+      ToQRect(l.plot), l.axis, ToQRect(l.y_title), ToQRect(l.x_title), {}};
+  for (const Rect& r : l.legend) out.legend.push_back(ToQRect(r));
+  return out;
+}
+
+// Maps data to pixels on the plot.
+struct Mapping {
+  QRect plot;
+  double x_lo, x_hi, y_lo, y_hi;
+  double X(double x) const {
+    return plot.left() + (x - x_lo) / (x_hi - x_lo) * plot.width();
+  }
+  double Y(double y) const {
+    return plot.top() + plot.height() -
+           (y - y_lo) / (y_hi - y_lo) * plot.height();
+  }
+};
+
+Mapping MapOf(const ChartData& d, const Placed& l) {
+  const double x_hi = d.x_max > d.x_min ? d.x_max : d.x_min + 1;
+  return {l.plot, d.x_min, x_hi, l.axis.lo, l.axis.hi};
+}
+
+bool HasPoints(const ChartData& d) {
+  for (const ChartSeries& s : d.series)
+    if (!s.points.empty()) return true;
+  return false;
+}
+
+void PaintMessage(QPainter& p, const ChartData& d, const QRect& plot) {
+  p.setPen(kAxisColour);
+  p.drawRect(plot.adjusted(0, 0, -1, -1));
+  p.setPen(kLabelColour);
+  p.drawText(plot, Qt::AlignCenter, ToQString(d.message));
+}
+
+void PaintValueGrid(QPainter& p, const Placed& l, const Mapping& m,
+                    const QFontMetrics& fm) {
+  for (double v : ValueTicks(l.axis)) {
+    const int y = static_cast<int>(std::lround(m.Y(v)));
+    p.setPen(kGridColour);
+    p.drawLine(l.plot.left(), y, l.plot.right(), y);
+    p.setPen(kLabelColour);
+    p.drawText(QRect(0, y - fm.height() / 2, l.plot.left() - 6, fm.height()),
+               Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromStdString(TickText(v, l.axis)));
+  }
+}
+
+// Attempt numbers: whole, round, about 80 pixels apart.
+void PaintAttemptGrid(QPainter& p, const Placed& l, const Mapping& m,
+                      const QFontMetrics& fm) {
+  const double step = std::max(
+      1.0, NiceStep((m.x_hi - m.x_lo) / std::max(1, l.plot.width() / 80)));
+  for (double v = std::ceil(m.x_lo / step) * step; v <= m.x_hi; v += step) {
+    if (v < 1) continue;
+    const int x = static_cast<int>(std::lround(m.X(v)));
+    p.setPen(kGridColour);
+    p.drawLine(x, l.plot.top(), x, l.plot.bottom());
+    p.setPen(kAxisColour);
+    p.drawLine(x, l.plot.bottom() + 1, x, l.plot.bottom() + 4);
+    p.setPen(kLabelColour);
+    p.drawText(QRect(x - 60, l.plot.bottom() + 5, 120, fm.height()),
+               Qt::AlignHCenter | Qt::AlignTop, QString::number(v, 'f', 0));
+  }
+}
+
+void PaintAxes(QPainter& p, const ChartData& d, const Placed& l) {
+  p.setPen(kAxisColour);
+  p.drawLine(l.plot.left(), l.plot.top(), l.plot.left(), l.plot.bottom());
+  p.drawLine(l.plot.left(), l.plot.bottom(), l.plot.right(), l.plot.bottom());
+  p.setPen(kLabelColour);
+  p.drawText(l.y_title, Qt::AlignLeft | Qt::AlignVCenter, ToQString(d.y_title));
+  p.drawText(l.x_title, Qt::AlignRight | Qt::AlignVCenter,
+             ToQString(d.x_title));
+}
+
+// Points in one pixel column are drawn as one bar from the lowest to the
+// highest, which is what their dots would cover.
+void PaintDots(QPainter& p, const ChartSeries& s, const Mapping& m) {
+  const bool sparse = static_cast<int>(s.points.size()) * 6 < m.plot.width();
+  p.setPen(QPen(ToQColor(s.colour), sparse ? 5.0 : 3.0, Qt::SolidLine,
+                Qt::RoundCap));
+  QVector<QLineF> bars;
+  QPolygonF dots;  // a line of no length would not be drawn
+  size_t i = 0;
+  while (i < s.points.size()) {
+    const int column = static_cast<int>(std::floor(m.X(s.points[i].x)));
+    double lo = s.points[i].y, hi = lo;
+    size_t j = i + 1;
+    while (j < s.points.size() &&
+           static_cast<int>(std::floor(m.X(s.points[j].x))) == column) {
+      lo = std::min(lo, s.points[j].y);
+      hi = std::max(hi, s.points[j].y);
+      ++j;
+    }
+    const qreal x = m.X(s.points[i].x);
+    if (hi > lo)
+      bars.append(QLineF(x, m.Y(hi), x, m.Y(lo)));
+    else
+      dots.append(QPointF(x, m.Y(lo)));
+    i = j;
+  }
+  p.drawLines(bars);
+  p.drawPoints(dots);
+}
+
+void PaintLine(QPainter& p, const ChartSeries& s, const Mapping& m) {
+  const QColor colour = ToQColor(s.colour);
+  if (s.points.size() == 1) {
+    // A series that has only just begun (ao12 at exactly 12 times) is a
+    // ring, which a single time's dot on the same spot does not hide.
+    p.setPen(QPen(colour, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(m.X(s.points[0].x), m.Y(s.points[0].y)), 4.5, 4.5);
+    return;
+  }
+  QPolygonF line;
+  line.reserve(static_cast<qsizetype>(2 * s.points.size()));
+  line.append(QPointF(m.X(s.points[0].x), m.Y(s.points[0].y)));
+  for (size_t i = 1; i < s.points.size(); ++i) {
+    if (s.style == SeriesStyle::kSteps)
+      line.append(QPointF(m.X(s.points[i].x), m.Y(s.points[i - 1].y)));
+    line.append(QPointF(m.X(s.points[i].x), m.Y(s.points[i].y)));
+  }
+  // A dense line is drawn one pixel wide: Qt draws those with its fast
+  // stroker, wider ones through a path an order slower.
+  const bool dense = line.size() > m.plot.width();
+  QPen pen(colour, dense ? 1.0 : (s.style == SeriesStyle::kSteps ? 2.0 : 1.6),
+           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  pen.setCosmetic(dense);
+  p.setPen(pen);
+  p.drawPolyline(line);
+}
+
+// Dots above the axis's top are cut off: a mark at the top edge shows where
+// each column of them lies (their values are the logic's to tell).
+void PaintCutOffMarks(QPainter& p, const ChartSeries& s, const Mapping& m) {
+  QPainterPath marks;
+  int last_column = -1;
+  for (const ChartPoint& pt : s.points) {
+    if (pt.y <= m.y_hi) continue;
+    const int column = static_cast<int>(std::lround(m.X(pt.x)));
+    if (column == last_column) continue;
+    last_column = column;
+    const double top = m.plot.top() - 1;
+    marks.moveTo(column, top);
+    marks.lineTo(column - 4, top + 7);
+    marks.lineTo(column + 4, top + 7);
+    marks.closeSubpath();
+  }
+  if (marks.isEmpty()) return;
+  p.setPen(QPen(ToQColor(s.colour).darker(160), 1));
+  p.setBrush(ToQColor(s.colour));
+  p.drawPath(marks);
+  p.setBrush(Qt::NoBrush);
+}
+
+// Lines first and dots over them, so no single time hides under a line.
+void PaintSeries(QPainter& p, const ChartData& d, const Mapping& m) {
+  p.save();
+  p.setClipRect(m.plot.adjusted(-3, -3, 3, 3));
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const ChartSeries& s : d.series)
+    if (!s.points.empty() && s.style != SeriesStyle::kDots) PaintLine(p, s, m);
+  for (const ChartSeries& s : d.series)
+    if (!s.points.empty() && s.style == SeriesStyle::kDots) PaintDots(p, s, m);
+  p.restore();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const ChartSeries& s : d.series)
+    if (s.style == SeriesStyle::kDots) PaintCutOffMarks(p, s, m);
+  p.restore();
+}
+
+void PaintLegend(QPainter& p, const ChartData& d, const Placed& l) {
+  p.setRenderHint(QPainter::Antialiasing);
+  for (size_t i = 0; i < d.series.size(); ++i) {
+    const ChartSeries& s = d.series[i];
+    const QRect& r = l.legend[i];
+    const QColor colour = ToQColor(s.colour);
+    const int mid = r.top() + r.height() / 2;
+    if (s.style == SeriesStyle::kDots) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawEllipse(QPointF(r.left() + 9, mid), 3, 3);
+      p.setBrush(Qt::NoBrush);
+    } else {
+      p.setPen(QPen(colour, 2));
+      p.drawLine(r.left() + 2, mid, r.left() + 16, mid);
+    }
+    p.setPen(kLabelColour);
+    p.drawText(r.adjusted(kChartLegendSymbol, 0, 0, 0), Qt::AlignVCenter,
+               ToQString(s.name));
+  }
 }
 
 }  // namespace
 
-double NiceStep(double raw) {
-  if (!(raw > 0) || !std::isfinite(raw)) return 1;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0, 10.0})
-    if (m * power >= raw * (1 - 1e-9)) return m * power;
-  return 10 * power;
+ChartLayout LayOutChart(const ChartData& d, QSize size,
+                        const QFontMetrics& fm) {
+  return LayOutChart(
+      d, size.width(), size.height(),
+      [&fm](const Text& t) { return fm.horizontalAdvance(ToQString(t)); },
+      fm.height());
 }
 
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
@@ -40,173 +248,21 @@ void ChartWidget::paintEvent(QPaintEvent*) {
   ++paints_;
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
-  const Rect a = ChartPlotArea(width(), height());
-  const QRect plot(a.left, a.top, a.width, a.height);
-  if (plot.width() < 2 || plot.height() < 2) return;
+  p.setFont(font());
   const QFontMetrics fm(font());
-  const QColor axis_colour(0x60, 0x60, 0x60);
-  const QColor grid_colour(0xE6, 0xE6, 0xE6);
-  const QColor label_colour(0x40, 0x40, 0x40);
-
-  bool any_points = false;
-  for (const ChartSeries& s : data_.series) any_points |= !s.points.empty();
-  if (!data_.message.empty() || !any_points) {
-    p.setPen(axis_colour);
-    p.drawRect(plot.adjusted(0, 0, -1, -1));
-    p.setPen(label_colour);
-    p.drawText(plot, Qt::AlignCenter, ToQString(data_.message));
+  if (!data_.message.empty() || !HasPoints(data_)) {
+    const Rect a = ChartPlotArea(width(), height());
+    PaintMessage(p, data_, QRect(a.left, a.top, a.width, a.height));
     return;
   }
-
-  // Value axis: round ticks about 40 pixels apart, the range widened to them.
-  double y_lo = data_.y_min, y_hi = data_.y_max;
-  if (!(y_hi > y_lo)) {
-    y_lo -= 1;
-    y_hi += 1;
-  }
-  const double y_step =
-      NiceStep((y_hi - y_lo) / std::max(1, plot.height() / 40));
-  y_lo = std::floor(y_lo / y_step + 1e-9) * y_step;
-  y_hi = std::ceil(y_hi / y_step - 1e-9) * y_step;
-  const double x_lo = data_.x_min;
-  const double x_hi = data_.x_max > data_.x_min ? data_.x_max : x_lo + 1;
-  auto px = [&](double x) {
-    return plot.left() + (x - x_lo) / (x_hi - x_lo) * plot.width();
-  };
-  auto py = [&](double y) {
-    return plot.top() + plot.height() -
-           (y - y_lo) / (y_hi - y_lo) * plot.height();
-  };
-
-  // Grid and tick labels.
-  p.setFont(font());
-  const int y_decimals = Decimals(y_step);
-  for (int i = 0;; ++i) {
-    const double v = y_lo + i * y_step;
-    if (v > y_hi + y_step * 1e-6) break;
-    const int y = static_cast<int>(std::lround(py(v)));
-    p.setPen(grid_colour);
-    p.drawLine(plot.left(), y, plot.right(), y);
-    p.setPen(label_colour);
-    p.drawText(QRect(0, y - fm.height() / 2, plot.left() - 6, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter,
-               QString::number(std::abs(v) < y_step * 1e-6 ? 0.0 : v, 'f',
-                               y_decimals));
-  }
-  // Attempt numbers: whole, round, about 80 pixels apart.
-  const double x_step =
-      std::max(1.0, NiceStep((x_hi - x_lo) / std::max(1, plot.width() / 80)));
-  for (double v = std::ceil(x_lo / x_step) * x_step; v <= x_hi; v += x_step) {
-    if (v < 1) continue;
-    const int x = static_cast<int>(std::lround(px(v)));
-    p.setPen(grid_colour);
-    p.drawLine(x, plot.top(), x, plot.bottom());
-    p.setPen(axis_colour);
-    p.drawLine(x, plot.bottom() + 1, x, plot.bottom() + 4);
-    p.setPen(label_colour);
-    p.drawText(QRect(x - 40, plot.bottom() + 5, 80, fm.height()),
-               Qt::AlignHCenter | Qt::AlignTop, QString::number(v, 'f', 0));
-  }
-  p.setPen(axis_colour);
-  p.drawLine(plot.left(), plot.top(), plot.left(), plot.bottom());
-  p.drawLine(plot.left(), plot.bottom(), plot.right(), plot.bottom());
-
-  // Axis titles: values above their labels, attempts under theirs.
-  p.setPen(label_colour);
-  p.drawText(QRect(4, 4, 200, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-             ToQString(data_.y_title));
-  p.drawText(QRect(plot.left(), plot.bottom() + 6 + fm.height(), plot.width(),
-                   fm.height()),
-             Qt::AlignRight | Qt::AlignVCenter, ToQString(data_.x_title));
-
-  // Series, clipped to the plot.
-  p.save();
-  p.setClipRect(plot.adjusted(-3, -3, 3, 3));
-  p.setRenderHint(QPainter::Antialiasing);
-  for (const ChartSeries& s : data_.series) {
-    if (s.points.empty()) continue;
-    const QColor colour = ToQColor(s.colour);
-    switch (s.style) {
-      case SeriesStyle::kDots: {
-        // Points in one pixel column are drawn as one bar from the lowest
-        // to the highest, which is what their dots would cover.
-        const bool sparse =
-            static_cast<int>(s.points.size()) * 6 < plot.width();
-        p.setPen(QPen(colour, sparse ? 5.0 : 3.0, Qt::SolidLine, Qt::RoundCap));
-        QVector<QLineF> bars;
-        QPolygonF dots;  // a line of no length would not be drawn
-        bars.reserve(static_cast<qsizetype>(s.points.size()));
-        size_t i = 0;
-        while (i < s.points.size()) {
-          const int column = static_cast<int>(std::floor(px(s.points[i].x)));
-          double lo = s.points[i].y, hi = lo;
-          size_t j = i + 1;
-          while (j < s.points.size() &&
-                 static_cast<int>(std::floor(px(s.points[j].x))) == column) {
-            lo = std::min(lo, s.points[j].y);
-            hi = std::max(hi, s.points[j].y);
-            ++j;
-          }
-          const qreal x = px(s.points[i].x);
-          if (hi > lo)
-            bars.append(QLineF(x, py(hi), x, py(lo)));
-          else
-            dots.append(QPointF(x, py(lo)));
-          i = j;
-        }
-        p.drawLines(bars);
-        p.drawPoints(dots);
-        break;
-      }
-      case SeriesStyle::kLine:
-      case SeriesStyle::kSteps: {
-        QPolygonF line;
-        line.reserve(static_cast<qsizetype>(2 * s.points.size()));
-        line.append(QPointF(px(s.points[0].x), py(s.points[0].y)));
-        for (size_t i = 1; i < s.points.size(); ++i) {
-          if (s.style == SeriesStyle::kSteps)
-            line.append(QPointF(px(s.points[i].x), py(s.points[i - 1].y)));
-          line.append(QPointF(px(s.points[i].x), py(s.points[i].y)));
-        }
-        // A dense line is drawn one pixel wide: Qt draws those with its
-        // fast stroker, wider ones through a path an order slower.
-        const bool dense = line.size() > plot.width();
-        QPen pen(colour,
-                 dense ? 1.0 : (s.style == SeriesStyle::kSteps ? 2.0 : 1.6),
-                 Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(dense);
-        p.setPen(pen);
-        p.drawPolyline(line);
-        break;
-      }
-    }
-  }
-  p.restore();
-
-  // Legend, right-aligned above the plot.
-  int x = plot.right();
-  const int y = (plot.top() - fm.height()) / 2 + 2;
-  p.setRenderHint(QPainter::Antialiasing);
-  for (auto it = data_.series.rbegin(); it != data_.series.rend(); ++it) {
-    const QString name = ToQString(it->name);
-    const int text_width = fm.horizontalAdvance(name);
-    x -= text_width;
-    p.setPen(label_colour);
-    p.drawText(QRect(x, y, text_width, fm.height()), Qt::AlignVCenter, name);
-    x -= 22;
-    const QColor colour = ToQColor(it->colour);
-    const int mid = y + fm.height() / 2;
-    if (it->style == SeriesStyle::kDots) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(colour);
-      p.drawEllipse(QPointF(x + 9, mid), 3, 3);
-      p.setBrush(Qt::NoBrush);
-    } else {
-      p.setPen(QPen(colour, 2));
-      p.drawLine(x + 2, mid, x + 16, mid);
-    }
-    x -= 14;
-  }
+  const Placed l = Place(LayOutChart(data_, size(), fm));
+  if (l.plot.width() < 2 || l.plot.height() < 2) return;
+  const Mapping m = MapOf(data_, l);
+  PaintValueGrid(p, l, m, fm);
+  PaintAttemptGrid(p, l, m, fm);
+  PaintAxes(p, data_, l);
+  PaintSeries(p, data_, m);
+  PaintLegend(p, data_, l);
 }
 
 }  // namespace velquist

@@ -4,9 +4,11 @@
 // a chart library at start-up.
 #pragma once
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include "toolkit/chart.h"
+#include "toolkit/chart_layout.h"
 
 namespace velquist {
 
@@ -25,7 +27,8 @@ class ChartWidget : public QWidget {
   int paints_ = 0;
 };
 
-// A round step (1, 2 or 5 times a power of ten) of at least `raw`.
-double NiceStep(double raw);
+// The chart's layout for a widget of the given size and font.
+ChartLayout LayOutChart(const ChartData& data, QSize size,
+                        const QFontMetrics& fm);
 
 }  // namespace velquist

@@ -28,6 +28,13 @@ void PushButton::Clicked() {
   if (on_click) on_click(in);
 }
 
+void PushButton::TakeSpace(QKeyEvent* e) {
+  if (e->type() == QEvent::KeyPress)
+    keyPressEvent(e);
+  else if (e->type() == QEvent::KeyRelease)
+    keyReleaseEvent(e);
+}
+
 void PushButton::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
     const InputEvent in = InputOf(e, InputDevice::kMouse);

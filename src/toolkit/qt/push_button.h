@@ -18,6 +18,9 @@ class PushButton : public QPushButton {
 
   // A click that Qt reports: made by the last press, or by the program.
   void Clicked();
+  // A Space press or release typed elsewhere that this button is to take as
+  // its own: the same press timing and click as with the keyboard on it.
+  void TakeSpace(QKeyEvent* e);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

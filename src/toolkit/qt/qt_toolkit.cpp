@@ -19,6 +19,7 @@
 #include "toolkit/qt/qt_colours.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/tile_picking.h"
+#include "toolkit/qt/window_keys.h"
 #include "toolkit/qt/window_shell.h"
 
 namespace velquist {
@@ -41,6 +42,10 @@ void KeepFocusOffNextControl(QWidget* w) {
 
 QtToolkit::QtToolkit() {
   UseInterfaceFont();
+  // Filters installed later run first: the router sees what the repeat
+  // filter lets through.
+  key_router_ = std::make_unique<WindowKeyRouter>();
+  qApp->installEventFilter(key_router_.get());
   repeat_filter_ = std::make_unique<KeyRepeatFilter>();
   qApp->installEventFilter(repeat_filter_.get());
   // Labels, check boxes and panels draw on white unless told otherwise.
@@ -118,6 +123,7 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
   win->shell->setObjectName(QString::fromStdString(def.name));
   win->shell->setWindowTitle(ToQString(def.title));
   win->shell->setAttribute(Qt::WA_DeleteOnClose, false);
+  SetWindowKeys(win->shell, def);
   win->shell->client = new QWidget(win->shell);
   win->shell->client->setObjectName("client");
   SetColours(win->shell->client, colours::kBlack, def.background);

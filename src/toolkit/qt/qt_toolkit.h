@@ -64,6 +64,8 @@ class QtToolkit : public Toolkit {
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
+  // In window_shell.cpp.
+  Rect WorkArea(WindowId w) const override;
   void SetBorderStyle(WindowId w, BorderStyle style) override;
   Answer MessageBox(const Text& text, MessageKind kind,
                     const Text& title) override;
@@ -159,6 +161,7 @@ class QtToolkit : public Toolkit {
   bool ending_ = false;
   bool loop_running_ = false;
   InputEvent current_input_;
+  std::unique_ptr<QObject> key_router_;
   std::unique_ptr<QObject> repeat_filter_;
   std::unique_ptr<QObject> second_start_server_;
 };

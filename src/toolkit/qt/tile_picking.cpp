@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace velquist {
 
@@ -39,8 +42,10 @@ class ClickFilter : public QObject {
   bool pressed_ = false;
 };
 
-// Grey and light, so an excluded case reads as "off" at a glance while its
-// shape stays recognisable.
+// Grey and faded, with a mark in the corner, so "off" reads at a glance
+// among many faded pictures. The greys are spread before they are faded, so
+// the case's shape keeps the contrast of its stickers (light against dark
+// about 200 against 250, the lines about 100) rather than washing out.
 class DimEffect : public QGraphicsEffect {
  public:
   using QGraphicsEffect::QGraphicsEffect;
@@ -51,12 +56,39 @@ class DimEffect : public QGraphicsEffect {
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset);
     if (source.isNull()) return;
     QImage grey = source.toImage().convertToFormat(QImage::Format_Grayscale8);
+    static const std::array<uchar, 256> kFaded = [] {
+      std::array<uchar, 256> t{};
+      for (int v = 0; v < 256; ++v) {
+        const double spread = std::clamp(1.5 * (v - 128) + 128, 0.0, 255.0);
+        t[v] = static_cast<uchar>(std::lround(0.4 * 255 + 0.6 * spread));
+      }
+      return t;
+    }();
+    for (int y = 0; y < grey.height(); ++y) {
+      uchar* line = grey.scanLine(y);
+      for (int x = 0; x < grey.width(); ++x) line[x] = kFaded[line[x]];
+    }
     grey.setDevicePixelRatio(source.devicePixelRatio());
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->setOpacity(0.3);
     painter->drawImage(offset, grey);
+    DrawOffMark(painter, QRect(offset, source.size()));
     painter->restore();
+  }
+
+ private:
+  // A white cross on a dark red disc in the top right corner.
+  static void DrawOffMark(QPainter* painter, const QRect& r) {
+    const qreal radius = std::max(5.0, std::min(r.width(), r.height()) / 8.0);
+    const QPointF centre(r.right() + 1 - radius - 1, r.top() + radius + 1);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0xB0, 0x20, 0x20));
+    painter->drawEllipse(centre, radius, radius);
+    const qreal arm = radius * 0.45;
+    painter->setPen(QPen(Qt::white, std::max(1.5, radius / 4)));
+    painter->drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    painter->drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
   }
 };
 

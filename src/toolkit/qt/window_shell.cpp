@@ -1,7 +1,9 @@
 #include "toolkit/qt/window_shell.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +14,14 @@ WindowShell::WindowShell(QWidget* owner, std::function<void()> close_requested,
     : QWidget(owner, Qt::Window),
       close_requested_(std::move(close_requested)),
       resized_(std::move(resized)) {}
+
+Rect QtToolkit::WorkArea(WindowId w) const {
+  QWidget* s = WindowWidget(w);
+  QScreen* screen = s ? s->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect a = screen->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
+}
 
 void WindowShell::Relayout() {
   const int top = menu ? menu->sizeHint().height() : 0;
