@@ -36,7 +36,11 @@ WindowDef ContractWindow() {
   c.push_back(MakeControl("edit", K::kEdit, "", 240, 0, 120, 24));
   c.push_back(MakeControl("list", K::kListBox, "", 240, 32, 120, 100));
   c.push_back(MakeControl("button", K::kButton, "", 240, 140, 80, 24, "OK"));
-  c.push_back(MakeControl("picture", K::kPicture, "", 240, 170, 20, 20));
+  c.push_back(MakeControl("picture", K::kPicture, "", 330, 170, 20, 20));
+  c.push_back(MakeControl("check", K::kCheckBox, "", 0, 152, 120, 24, "C"));
+  c.push_back(MakeControl("first", K::kButton, "", 240, 172, 80, 24, "1"));
+  c.push_back(MakeControl("second", K::kButton, "", 240, 200, 80, 24, "2"));
+  w.space_buttons = {"first", "second"};
   // A tile on a page not on view, which a toolkit may build late.
   c.push_back(MakeControl("tile", K::kPanel, "p1", 0, 0, 100, 100));
   c.back().built_when_shown = true;
@@ -57,6 +61,10 @@ struct MemoryDriver {
   // Gives a running timer the chance to tick once.
   void LetTimersRun(ControlId timer) { tk.Tick(timer); }
   bool Visible(ControlId) { return true; }
+  void TypeSpace() {
+    tk.PressKey(' ');
+    tk.ReleaseKey(' ');
+  }
 };
 
 template <class Driver>
@@ -226,12 +234,60 @@ TYPED_TEST_P(ToolkitContractTest, LateControlsShowWhatWasSetBefore) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Space works the window's space buttons from any control: the first one
+// enabled, or the one that has the focus; never the focused check box or
+// another button.
+TYPED_TEST_P(ToolkitContractTest, SpaceWorksTheSpaceButtonsFromAnywhere) {
+  std::vector<std::string> clicks;
+  WindowHandlers h;
+  for (const char* name : {"first", "second", "button", "check", "a1"})
+    h.Bind(name, EventKind::kClick,
+           [&clicks, name] { clicks.push_back(name); });
+  this->Open(std::move(h));
+  auto& tk = this->d_.tk;
+  const ControlId check = this->C("check");
+  tk.SetFocus(this->C("edit"));
+  this->d_.TypeSpace();
+  tk.SetFocus(check);
+  this->d_.TypeSpace();
+  EXPECT_FALSE(tk.IsChecked(check));
+  tk.SetFocus(this->C("a1"));
+  this->d_.TypeSpace();
+  tk.SetFocus(this->C("button"));
+  this->d_.TypeSpace();
+  EXPECT_EQ(clicks,
+            (std::vector<std::string>{"first", "first", "first", "first"}));
+  EXPECT_FALSE(tk.IsChecked(this->C("a1")));
+  // The focus stays where it was.
+  EXPECT_EQ(tk.Focus(), this->C("button"));
+  clicks.clear();
+  tk.SetEnabled(this->C("first"), false);
+  tk.SetFocus(this->C("edit"));
+  this->d_.TypeSpace();
+  tk.SetFocus(this->C("second"));
+  this->d_.TypeSpace();
+  tk.SetEnabled(this->C("second"), false);
+  tk.SetFocus(check);
+  this->d_.TypeSpace();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"second", "second"}));
+  EXPECT_FALSE(tk.IsChecked(check));
+}
+
+TYPED_TEST_P(ToolkitContractTest, WorkAreaHoldsTheWindow) {
+  this->Open();
+  auto& tk = this->d_.tk;
+  const Rect area = tk.WorkArea(this->window_);
+  EXPECT_GT(area.width, 0);
+  EXPECT_GT(area.height, 0);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(
     ToolkitContractTest, RadioButtonsClearOnlyTheirOwnGroup,
     PagesAreClampedToThePageCount, TimersStopWhenTheirWindowCloses,
     CharacterFilterDropsAndReplaces, ListSelection,
     FocusGoesWhereItIsSetAndToAClickedButton, PictureTurnIsKeptModuloFour,
-    PictureFromAFileIsReadWhenWanted, LateControlsShowWhatWasSetBefore);
+    PictureFromAFileIsReadWhenWanted, LateControlsShowWhatWasSetBefore,
+    SpaceWorksTheSpaceButtonsFromAnywhere, WorkAreaHoldsTheWindow);
 
 }  // namespace contract
 }  // namespace velquist

@@ -93,53 +93,6 @@ TEST(QtPictureTurnTest, AQuarterTurnBringsTheLeftHalfToTheTop) {
   tk.CloseWindow(w);
 }
 
-// Space works the window's space buttons from any control: the first one
-// enabled, or the one that has the focus; never the focused check box or
-// another button.
-TYPED_TEST(ToolkitContractTest, SpaceWorksTheSpaceButtonsFromAnywhere) {
-  std::vector<std::string> clicks;
-  WindowHandlers h;
-  for (const char* name : {"first", "second", "button", "check", "a1"})
-    h.Bind(name, EventKind::kClick,
-           [&clicks, name] { clicks.push_back(name); });
-  this->Open(std::move(h));
-  auto& tk = this->d_.tk;
-  const ControlId check = this->C("check");
-  tk.SetFocus(this->C("edit"));
-  this->d_.TypeSpace();
-  tk.SetFocus(check);
-  this->d_.TypeSpace();
-  EXPECT_FALSE(tk.IsChecked(check));
-  tk.SetFocus(this->C("a1"));
-  this->d_.TypeSpace();
-  tk.SetFocus(this->C("button"));
-  this->d_.TypeSpace();
-  EXPECT_EQ(clicks,
-            (std::vector<std::string>{"first", "first", "first", "first"}));
-  EXPECT_FALSE(tk.IsChecked(this->C("a1")));
-  // The focus stays where it was.
-  EXPECT_EQ(tk.Focus(), this->C("button"));
-  clicks.clear();
-  tk.SetEnabled(this->C("first"), false);
-  tk.SetFocus(this->C("edit"));
-  this->d_.TypeSpace();
-  tk.SetFocus(this->C("second"));
-  this->d_.TypeSpace();
-  tk.SetEnabled(this->C("second"), false);
-  tk.SetFocus(check);
-  this->d_.TypeSpace();
-  EXPECT_EQ(clicks, (std::vector<std::string>{"second", "second"}));
-  EXPECT_FALSE(tk.IsChecked(check));
-}
-
-TYPED_TEST(ToolkitContractTest, WorkAreaHoldsTheWindow) {
-  this->Open();
-  auto& tk = this->d_.tk;
-  const Rect area = tk.WorkArea(this->window_);
-  EXPECT_GT(area.width, 0);
-  EXPECT_GT(area.height, 0);
-}
-
 }  // namespace
 }  // namespace contract
 }  // namespace velquist
