@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -522,6 +523,14 @@ void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
 void QtToolkit::SetDimmed(ControlId c, bool dimmed) {
   if (Control* ctl = At(c)) ctl->dimmed = dimmed;
   if (QWidget* w = Widget(c)) ShowDimmed(w, dimmed);
+}
+
+Rect QtToolkit::WorkArea(WindowId w) const {
+  QWidget* s = WindowWidget(w);
+  QScreen* screen = s ? s->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect a = screen->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
 }
 
 void QtToolkit::SetChart(ControlId id, const ChartData& data) {

@@ -15,14 +15,6 @@ WindowShell::WindowShell(QWidget* owner, std::function<void()> close_requested,
       close_requested_(std::move(close_requested)),
       resized_(std::move(resized)) {}
 
-Rect QtToolkit::WorkArea(WindowId w) const {
-  QWidget* s = WindowWidget(w);
-  QScreen* screen = s ? s->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  const QRect a = screen->availableGeometry();
-  return {a.x(), a.y(), a.width(), a.height()};
-}
-
 void WindowShell::Relayout() {
   const int top = menu ? menu->sizeHint().height() : 0;
   if (menu) menu->setGeometry(0, 0, width(), top);
