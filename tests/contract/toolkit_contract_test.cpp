@@ -77,6 +77,7 @@ TEST(QtPictureTurnTest, AQuarterTurnBringsTheLeftHalfToTheTop) {
   const ControlId picture = tk.Find(w, "picture");
   tk.SetPicture(picture, Bytes(bmp.constData(), bmp.size()));
   auto pixel = [&](int x, int y) {
+    tk.PictureShown(picture);  // decoded now, not after the next paint
     return QColor(tk.Widget(picture)->grab().toImage().pixel(x, y));
   };
   auto top_and_bottom = [&] {

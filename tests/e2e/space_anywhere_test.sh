@@ -30,12 +30,12 @@ space_attempt() {
   [ "$(recorded | wc -l)" -eq "$2" ] || fail "after $1: $(recorded | wc -l) times, not $2"
 }
 
-click_client "$win" 240 314     # the countdown box
+click_control "$win" MainWindow 编辑框倒计时     # the countdown box
 replace_text 1
-click_client "$win" 230 480     # OLL: the radio button has the keyboard
+click_control "$win" MainWindow 单选框OLL 14 8     # OLL: the radio button has the keyboard
 space_attempt "a radio button" 1
 
-click_client "$win" 240 338     # the reveal box
+click_control "$win" MainWindow 编辑框出图     # the reveal box
 replace_text 1
 # Held in the box through the countdown: the repeats start nothing more and
 # do not stop the stopwatch that starts meanwhile.
@@ -49,11 +49,11 @@ xdotool key space
 sleep 0.6
 [ "$(recorded | wc -l)" -eq 2 ] || fail "the held Space: $(recorded | wc -l) times"
 
-click_client "$win" 20 372      # 模拟实际情况出现概率, twice: unticked, with the keyboard
-click_client "$win" 20 372
+click_control "$win" MainWindow 选择框模拟 20 20      # 模拟实际情况出现概率, twice: unticked, with the keyboard
+click_control "$win" MainWindow 选择框模拟 20 20
 space_attempt "a check box" 3
 
-click_client "$win" 48 292      # 生成报告
+click_control "$win" MainWindow 按钮生成      # 生成报告
 stats=$(wait_window "成绩统计")
 xdotool windowfocus --sync "$stats" 2>/dev/null || true
 xdotool key Escape
@@ -67,7 +67,7 @@ xdotool key Escape
 sleep 0.4
 space_attempt "the menu left with Esc" 5
 
-click_client "$win" 240 292     # 退出程序
+click_control "$win" MainWindow 按钮退出     # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 # Every time a whole solve of about a second, none cut short by a repeat.

@@ -43,7 +43,7 @@ space_attempt
 [ "$(recorded)" -eq 2 ] || fail "Space after the trend opened: $(recorded) times"
 
 # In the trend window: Space drives the attempts, Ctrl+Z undoes.
-click_at "$trend" 300 20        # beside its case chooser
+click_control "$trend" TrendWindow - 300 20        # beside its case chooser
 xdotool windowfocus --sync "$trend" 2>/dev/null || true
 space_attempt
 space_attempt
@@ -54,7 +54,7 @@ sleep 0.6
 [ -n "$(xdotool search --onlyvisible --name "成绩走势图" 2>/dev/null || true)" ] ||
   fail "the trend window closed"
 
-click_client "$win" 240 292     # 退出程序
+click_control "$win" MainWindow 按钮退出     # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 echo "ok"
