@@ -11,12 +11,13 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # Windows 10 API level; wide functions throughout.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
 
-# Test programs (and GoogleTest's discovery at build time) run under Wine,
-# through a wrapper that keeps Wine's helper processes off CTest's pipes. One
-# prefix per build tree, made on first use; scripts/test makes it afresh.
+# Test programs run under Wine, through a wrapper that keeps Wine's helper
+# processes off CTest's pipes. One ready prefix per build tree, made on first
+# use (scripts/test makes it afresh); each test runs in a copy of it, so tests
+# in parallel never share a temporary folder or a Wine desktop.
 set(VELQUIST_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${PROJECT_SOURCE_DIR}/tests/windows/wine-run --prefix ${VELQUIST_WINE_PREFIX})
+    ${PROJECT_SOURCE_DIR}/tests/windows/wine-run --prefix ${VELQUIST_WINE_PREFIX} --copy)
 
 # The OLL/ and PLL/ folders the host's case generator wrote: copied beside
 # the exe in the build tree, so tests and the zip find them as a user would.
