@@ -117,7 +117,9 @@ TEST(ParseHistoryTextTest, FindsTheSameLinesAsSplittingTheText) {
     const TextList want = SplitText(text, "\r\n", kCaseCount);
     const auto got = ParseHistoryText(text);
     ASSERT_EQ(got.has_value(), want.size() == size_t{kCaseCount}) << round;
-    if (got) ASSERT_EQ(*got, want) << round;
+    if (got) {
+      ASSERT_EQ(*got, want) << round;
+    }
   }
 }
 
