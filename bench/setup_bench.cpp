@@ -104,16 +104,16 @@ void BM_StartClickWithSetup(benchmark::State& state) {
   auto find = [&](const std::string& name) {
     return tk.Find(p.main_window, name);
   };
-  tk.Click(find(n::kRadioOll));
-  tk.Click(find(n::kMenuShowSetup));
+  tk.Click(find(names::kRadioOll));
+  tk.Click(find(names::kMenuShowSetup));
   cube::PrepareTwoPhaseTables();
   for (auto _ : state) {
-    tk.Click(find(n::kStart));
+    tk.Click(find(names::kStart));
     state.PauseTiming();
-    for (int i = 0; i < 3; ++i) tk.Tick(find(n::kCountdownTimer));
+    for (int i = 0; i < 3; ++i) tk.Tick(find(names::kCountdownTimer));
     tk.uptime += 1000;
-    tk.Click(find(n::kStart));
-    tk.Click(find(n::kAbandon));
+    tk.Click(find(names::kStart));
+    tk.Click(find(names::kAbandon));
     state.ResumeTiming();
   }
   tk.CloseWindow(p.main_window);

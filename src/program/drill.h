@@ -58,13 +58,13 @@ struct Drill {
   // Per set, entry n counts the times of case n accepted in the running
   // round: the round is done when every included case has one. A case that
   // was drawn but abandoned or undone is still to come.
-  std::array<std::vector<int>, 2> round_done;
+  PerSet<std::vector<int>> round_done;
   // Per set, the case announced as the last of the round.
-  std::array<int, 2> round_last = {0, 0};
+  PerSet<int> round_last;
   // Per set, whether the end of the running round was announced: once its
   // last case has a time the round is over, and a case put back meanwhile
   // waits for the next round rather than announcing the end again.
-  std::array<bool, 2> round_end_told = {false, false};
+  PerSet<bool> round_end_told;
   // Cases left in the round after the last round draw; -1 when the last
   // draw was not a round draw.
   int round_left = -1;
@@ -74,7 +74,7 @@ struct Drill {
 // A time of case `c` accepted (+1) or taken back (-1): it counts in the
 // running round of its set, or no more.
 inline void CountInRound(Drill& d, const CaseRef& c, int change) {
-  std::vector<int>& done = d.round_done[static_cast<int>(c.set)];
+  std::vector<int>& done = d.round_done[c.set];
   if (c.number < 1 || c.number > CaseCount(c.set)) return;
   done.resize(CaseCount(c.set) + 1, 0);
   done[c.number] = std::max(0, done[c.number] + change);

@@ -47,8 +47,8 @@ void UndoLastAccept(Program& p) {
   if (p.unfiled_times > 0) --p.unfiled_times;
   // The recovery copy follows, as after an accept.
   ScoreBookChanged(p);
-  p.tk.SetTextColour(p.c.result_label, colours::kBlack);
-  p.tk.SetText(p.c.result_label,
+  p.tk.SetTextColour(p.main.result_label, colours::kBlack);
+  p.tk.SetText(p.main.result_label,
                Gbk("已撤销") + CaseTitle(last.c.set, last.c.number) +
                    Gbk("的成绩") + TimeText(last.ms) + Gbk("秒"));
   ShowUndoAvailable(p);

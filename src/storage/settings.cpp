@@ -118,17 +118,18 @@ void LoadSettings(Program& p) {
   const IniLines ini = ReadIniFile(path).value_or(IniLines{});
 
   if (Read(ini, TrainingSection(), RealFrequencyKey(), Gbk("否")) == Gbk("是"))
-    p.tk.SetChecked(p.c.real_frequency, true);
+    p.tk.SetChecked(p.main.real_frequency, true);
 
   const bool oll =
       Read(ini, TrainingSection(), TrainedSetKey(), "PLL") == "OLL";
-  p.tk.SetPage(p.c.pages, oll ? 0 : 1);
-  p.tk.SetChecked(p.c.radio_oll, oll);
-  p.tk.SetChecked(p.c.radio_pll, !oll);
+  p.tk.SetPage(p.main.pages, oll ? 0 : 1);
+  p.tk.SetChecked(p.main.radio_oll, oll);
+  p.tk.SetChecked(p.main.radio_pll, !oll);
 
-  p.tk.SetText(p.c.countdown_edit,
+  p.tk.SetText(p.main.countdown_edit,
                Read(ini, TrainingSection(), CountdownKey(), "3"));
-  p.tk.SetText(p.c.reveal_edit, Read(ini, TrainingSection(), RevealKey(), "2"));
+  p.tk.SetText(p.main.reveal_edit,
+               Read(ini, TrainingSection(), RevealKey(), "2"));
 
   auto yes = [&](const Text& key) {
     return Read(ini, TrainingSection(), key, Gbk("否")) == Gbk("是");
@@ -193,11 +194,11 @@ Text UnfiledValue(const Program& p, bool exact) {
 std::vector<Value> CurrentValues(Program& p, bool yield, bool exact) {
   std::vector<Value> values = {
       {TrainingSection(), RealFrequencyKey(),
-       YesNo(p.tk.IsChecked(p.c.real_frequency))},
+       YesNo(p.tk.IsChecked(p.main.real_frequency))},
       {TrainingSection(), TrainedSetKey(),
-       p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL"},
-      {TrainingSection(), CountdownKey(), p.tk.GetText(p.c.countdown_edit)},
-      {TrainingSection(), RevealKey(), p.tk.GetText(p.c.reveal_edit)}};
+       p.tk.IsChecked(p.main.radio_pll) ? "PLL" : "OLL"},
+      {TrainingSection(), CountdownKey(), p.tk.GetText(p.main.countdown_edit)},
+      {TrainingSection(), RevealKey(), p.tk.GetText(p.main.reveal_edit)}};
   const Text oll = ExcludedList(p, CaseSet::kOll, yield);
   const Text pll = ExcludedList(p, CaseSet::kPll, yield);
   values.push_back({ExcludedSection(), "OLL", oll});

@@ -5,11 +5,10 @@
 namespace velquist {
 
 int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
-  const int s = static_cast<int>(set);
-  std::vector<int>& done = p.drill.round_done[s];
+  std::vector<int>& done = p.drill.round_done[set];
   done.resize(CaseCount(set) + 1, 0);
-  int& last = p.drill.round_last[s];
-  const bool over = p.drill.round_end_told[s] && done[last] > 0;
+  int& last = p.drill.round_last[set];
+  const bool over = p.drill.round_end_told[set] && done[last] > 0;
   std::vector<int> left;
   if (!over)
     for (int n : included)
@@ -19,7 +18,7 @@ int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
     const CaseRef before = p.attempt.current_case;
     const int avoid = before.set == set ? before.number : 0;
     done.assign(CaseCount(set) + 1, 0);
-    p.drill.round_end_told[s] = false;
+    p.drill.round_end_told[set] = false;
     for (int n : included)
       if (n != avoid || included.size() == 1) left.push_back(n);
   }
@@ -31,15 +30,15 @@ int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
   p.drill.round_left = remaining;
   if (remaining == 0) {
     last = number;
-    p.drill.round_end_told[s] = true;
+    p.drill.round_end_told[set] = true;
   }
   return number;
 }
 
 void ResetRounds(Program& p) {
   for (auto& done : p.drill.round_done) done.clear();
-  p.drill.round_last = {0, 0};
-  p.drill.round_end_told = {false, false};
+  p.drill.round_last = {};
+  p.drill.round_end_told = {};
   p.drill.round_left = -1;
 }
 

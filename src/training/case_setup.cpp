@@ -48,7 +48,7 @@ bool SetUpCaseAtStart(Program& p) {
   s.last_setup = cube::RandomSetup(CubeSet(c.set), c.number, SetupRandomOf(p),
                                    s.last_setup);
   p.tk.SetText(s.line, s.last_setup);
-  if (CubeOnlyOn(p)) p.tk.SetText(p.c.hint_edit, "");
+  if (CubeOnlyOn(p)) p.tk.SetText(p.main.hint_edit, "");
   return true;
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 void ShowPictureAndHint(Program& p) {
   const CaseRef& c = p.attempt.current_case;
-  p.tk.SetPictureTurn(p.c.case_picture, p.drill.setup.turn);
-  p.tk.SetPicture(p.c.case_picture,
+  p.tk.SetPictureTurn(p.main.case_picture, p.drill.setup.turn);
+  p.tk.SetPicture(p.main.case_picture,
                   p.tk.GetPicture(p.tiles[c.set].pictures[c.number]));
-  p.tk.SetText(p.c.hint_edit, ShownHint(p));
+  p.tk.SetText(p.main.hint_edit, ShownHint(p));
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ void ShowCase(Program& p) {
       RandomAngleOn(p) ? static_cast<int>(SetupRandomOf(p)() % 4) : 0;
   if (CubeOnlyOn(p)) {
     // The last case's hint would only mislead while this one is set up.
-    p.tk.SetPicture(p.c.case_picture, Bytes());
-    p.tk.SetText(p.c.hint_edit, "");
+    p.tk.SetPicture(p.main.case_picture, Bytes());
+    p.tk.SetText(p.main.hint_edit, "");
     return;
   }
   ShowPictureAndHint(p);

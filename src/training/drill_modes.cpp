@@ -9,8 +9,6 @@
 
 namespace velquist {
 
-namespace n = names;
-
 namespace {
 
 // Counting down or timing: an attempt whose hint recall practice keeps back.
@@ -35,9 +33,9 @@ void HideHintClick(Program& p) {
   NameTiles(p);
   if (!AttemptRunning(p)) return;
   if (HidingHints(p)) {
-    p.tk.SetText(p.c.hint_edit, "");
+    p.tk.SetText(p.main.hint_edit, "");
   } else if (p.attempt.drew_case && !CubeOnlyOn(p)) {
-    p.tk.SetText(p.c.hint_edit, ShownHint(p));
+    p.tk.SetText(p.main.hint_edit, ShownHint(p));
   }
 }
 
@@ -48,16 +46,16 @@ void ResolveDrillMenu(Program& p) {
     return p.tk.Find(p.main_window, name);
   };
   DrillMenu& m = p.drill.menu;
-  m.undo = find(n::kMenuUndo);
-  m.slow_cases = find(n::kMenuSlowCases);
-  m.each_once = find(n::kMenuEachOnce);
-  m.hide_hint = find(n::kMenuHideHint);
-  m.include_page = find(n::kMenuIncludePage);
-  m.exclude_page = find(n::kMenuExcludePage);
-  m.show_setup = find(n::kMenuShowSetup);
-  m.cube_only = find(n::kMenuCubeOnly);
-  m.random_angle = find(n::kMenuRandomAngle);
-  p.drill.setup.line = find(n::kSetupLine);
+  m.undo = find(names::kMenuUndo);
+  m.slow_cases = find(names::kMenuSlowCases);
+  m.each_once = find(names::kMenuEachOnce);
+  m.hide_hint = find(names::kMenuHideHint);
+  m.include_page = find(names::kMenuIncludePage);
+  m.exclude_page = find(names::kMenuExcludePage);
+  m.show_setup = find(names::kMenuShowSetup);
+  m.cube_only = find(names::kMenuCubeOnly);
+  m.random_angle = find(names::kMenuRandomAngle);
+  p.drill.setup.line = find(names::kSetupLine);
 }
 
 bool SlowCasesOn(const Program& p) {
@@ -80,10 +78,10 @@ int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included) {
 }
 
 void AfterDraw(Program& p) {
-  if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
+  if (HidingHints(p)) p.tk.SetText(p.main.hint_edit, "");
   if (p.drill.round_left >= 0) {
-    p.tk.SetTextColour(p.c.result_label, colours::kBlack);
-    p.tk.SetText(p.c.result_label, RoundLeftText(p.drill.round_left));
+    p.tk.SetTextColour(p.main.result_label, colours::kBlack);
+    p.tk.SetText(p.main.result_label, RoundLeftText(p.drill.round_left));
   }
   // A later real-frequency draw, which does not pass through the rounds,
   // must not show this count again.
@@ -91,18 +89,18 @@ void AfterDraw(Program& p) {
 }
 
 void HintAtAttemptStart(Program& p) {
-  if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
+  if (HidingHints(p)) p.tk.SetText(p.main.hint_edit, "");
 }
 
 void HintAtStop(Program& p) {
   if (HidingHints(p) && p.attempt.drew_case)
-    p.tk.SetText(p.c.hint_edit, ShownHint(p));
+    p.tk.SetText(p.main.hint_edit, ShownHint(p));
 }
 
 void BindDrillModes(Program& p, WindowHandlers& h) {
-  h.Bind(n::kMenuSlowCases, EventKind::kClick, [&p] { SlowCasesClick(p); });
-  h.Bind(n::kMenuEachOnce, EventKind::kClick, [&p] { EachOnceClick(p); });
-  h.Bind(n::kMenuHideHint, EventKind::kClick, [&p] { HideHintClick(p); });
+  h.Bind(names::kMenuSlowCases, EventKind::kClick, [&p] { SlowCasesClick(p); });
+  h.Bind(names::kMenuEachOnce, EventKind::kClick, [&p] { EachOnceClick(p); });
+  h.Bind(names::kMenuHideHint, EventKind::kClick, [&p] { HideHintClick(p); });
 }
 
 }  // namespace velquist

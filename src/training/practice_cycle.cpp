@@ -14,15 +14,15 @@ namespace {
 // Both seconds boxes are read afresh each time: the user may edit them
 // while a countdown runs.
 bool RevealNow(Program& p) {
-  return TextToInt(p.tk.GetText(p.c.reveal_edit)) >=
-         TextToInt(p.tk.GetText(p.c.countdown_edit));
+  return TextToInt(p.tk.GetText(p.main.reveal_edit)) >=
+         TextToInt(p.tk.GetText(p.main.countdown_edit));
 }
 
 // The case is always drawn before this, so the draw is never timed.
 void StartStopwatch(Program& p) {
   p.attempt.start_tick = p.tk.UptimeMs();
-  p.tk.SetTimerPeriod(p.c.stopwatch_timer, 10);
-  p.tk.SetText(p.c.time_label, "0.00");
+  p.tk.SetTimerPeriod(p.main.stopwatch_timer, 10);
+  p.tk.SetText(p.main.time_label, "0.00");
 }
 
 int32_t MsSinceStart(const Program& p) {
@@ -32,10 +32,10 @@ int32_t MsSinceStart(const Program& p) {
 
 // `at` is when the user pressed, which may be a little before this runs.
 void StopStopwatch(Program& p, uint32_t at) {
-  p.tk.SetTimerPeriod(p.c.stopwatch_timer, 0);
+  p.tk.SetTimerPeriod(p.main.stopwatch_timer, 0);
   p.attempt.stop_tick = at;
   p.attempt.elapsed_ms = static_cast<int32_t>(at - p.attempt.start_tick);
-  p.tk.SetText(p.c.time_label, TimeText(p.attempt.elapsed_ms));
+  p.tk.SetText(p.main.time_label, TimeText(p.attempt.elapsed_ms));
   p.attempt.pending_result = p.attempt.elapsed_ms;
   p.attempt.elapsed_ms = 0;
   // A time that was never shown with a case may only be abandoned: crediting
@@ -59,33 +59,33 @@ void StopPressed(Program& p) {
 void StartAttempt(Program& p) {
   p.attempt.drew_case = false;
   HintAtAttemptStart(p);
-  const Text countdown_text = p.tk.GetText(p.c.countdown_edit);
+  const Text countdown_text = p.tk.GetText(p.main.countdown_edit);
   const int32_t n = TextToInt(countdown_text);
   if (n > 0) {
     ShowAttemptState(p, AttemptState::kCountingDown);
-    p.tk.SetText(p.c.result_label, "");
+    p.tk.SetText(p.main.result_label, "");
     // Shown as typed: "03" stays "03".
-    p.tk.SetText(p.c.time_label, countdown_text);
+    p.tk.SetText(p.main.time_label, countdown_text);
     if (!SetUpCaseAtStart(p)) return;
     if (RevealNow(p)) {
       DrawOrReveal(p);
       if (p.tk.Ending()) return;
     }
     p.attempt.remaining_seconds = n - 1;
-    p.tk.SetTimerPeriod(p.c.countdown_timer, 1000);
+    p.tk.SetTimerPeriod(p.main.countdown_timer, 1000);
     return;
   }
   ShowAttemptState(p, AttemptState::kTiming);
-  p.tk.SetText(p.c.result_label, "");
+  p.tk.SetText(p.main.result_label, "");
   if (RevealNow(p) || ShowingSetups(p)) {
     // The draw lets events run; a second click landing there would stop a
     // stopwatch that has not started yet.
-    p.tk.SetEnabled(p.c.start, false);
+    p.tk.SetEnabled(p.main.start, false);
     if (!SetUpCaseAtStart(p)) return;
     if (RevealNow(p)) DrawOrReveal(p);
     if (p.tk.Ending()) return;
-    p.tk.SetEnabled(p.c.start, true);
-    p.tk.SetFocus(p.c.start);  // disabling the button may have moved it
+    p.tk.SetEnabled(p.main.start, true);
+    p.tk.SetFocus(p.main.start);  // disabling the button may have moved it
   }
   StartStopwatch(p);
 }
@@ -99,9 +99,9 @@ void StartAttempt(Program& p) {
 // through.
 bool ExclusionGuard(Program& p) {
   CaseSet set;
-  if (p.tk.IsChecked(p.c.radio_oll))
+  if (p.tk.IsChecked(p.main.radio_oll))
     set = CaseSet::kOll;
-  else if (p.tk.IsChecked(p.c.radio_pll))
+  else if (p.tk.IsChecked(p.main.radio_pll))
     set = CaseSet::kPll;
   else
     return true;  // the draw ends the program with its own message
@@ -128,16 +128,17 @@ void StartButtonClick(Program& p) {
 
 void CountdownTick(Program& p) {
   // Byte for byte: a reveal text of "03" or " 2" never matches.
-  if (IntToText(p.attempt.remaining_seconds) == p.tk.GetText(p.c.reveal_edit)) {
+  if (IntToText(p.attempt.remaining_seconds) ==
+      p.tk.GetText(p.main.reveal_edit)) {
     DrawOrReveal(p);
     if (p.tk.Ending()) return;
   }
   if (p.attempt.remaining_seconds != 0) {
-    p.tk.SetText(p.c.time_label, IntToText(p.attempt.remaining_seconds));
+    p.tk.SetText(p.main.time_label, IntToText(p.attempt.remaining_seconds));
     --p.attempt.remaining_seconds;
     return;
   }
-  p.tk.SetTimerPeriod(p.c.countdown_timer, 0);
+  p.tk.SetTimerPeriod(p.main.countdown_timer, 0);
   ShowAttemptState(p, AttemptState::kTiming);
   StartStopwatch(p);
 }
@@ -146,7 +147,7 @@ void StopwatchTick(Program& p) {
   // Display only: the result is taken from the counter at the stop, so late
   // or missed ticks never change it.
   p.attempt.elapsed_ms = MsSinceStart(p);
-  p.tk.SetText(p.c.time_label, TimeText(p.attempt.elapsed_ms));
+  p.tk.SetText(p.main.time_label, TimeText(p.attempt.elapsed_ms));
 }
 
 CharResult SecondsCharFilter(int code) {

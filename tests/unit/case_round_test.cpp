@@ -11,17 +11,15 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 class CaseRoundTest : public ProgramTest {
  protected:
   CaseRoundTest() {
     testing::MakeCaseFiles(dir_.path());
     Start();
-    tk_.Click(Main(n::kRadioPll));
-    tk_.Click(Main(n::kMenuEachOnce));
+    tk_.Click(Main(names::kRadioPll));
+    tk_.Click(Main(names::kMenuEachOnce));
     // PLL 3, 8, 12, 17, 21 included.
-    tk_.Click(Main(n::kMenuExcludePage));
+    tk_.Click(Main(names::kMenuExcludePage));
     for (int c : {3, 8, 12, 17, 21})
       tk_.Click(p().tiles[CaseSet::kPll].pictures[c]);
   }
@@ -33,18 +31,18 @@ class CaseRoundTest : public ProgramTest {
   // A whole attempt at the buttons: the case is drawn at the start, the
   // time then accepted or abandoned. The note of the draw is returned.
   int Attempt(bool accept = true) {
-    tk_.SetText(Main(n::kCountdownEdit), "0");
-    tk_.SetText(Main(n::kRevealEdit), "0");
+    tk_.SetText(Main(names::kCountdownEdit), "0");
+    tk_.SetText(Main(names::kRevealEdit), "0");
     tk_.uptime += 1013;
-    tk_.Click(Main(n::kStart));
+    tk_.Click(Main(names::kStart));
     note_ = ResultLabel();
     tk_.uptime += 4000;
-    tk_.Click(Main(n::kStart));
-    tk_.Click(Main(accept ? n::kAccept : n::kAbandon));
+    tk_.Click(Main(names::kStart));
+    tk_.Click(Main(accept ? names::kAccept : names::kAbandon));
     return p().attempt.current_case.number;
   }
   Text note_;
-  Text ResultLabel() { return tk_.GetText(Main(n::kResultLabel)); }
+  Text ResultLabel() { return tk_.GetText(Main(names::kResultLabel)); }
 };
 
 TEST_F(CaseRoundTest, EveryIncludedCaseOncePerRoundAndNoBackToBack) {
@@ -71,7 +69,7 @@ TEST_F(CaseRoundTest, AbandonedOrUndoneCasesStayInTheRound) {
   const int abandoned = Attempt(false);
   const int undone = Attempt();
   EXPECT_EQ(note_, Gbk("本轮还剩4个Case"));
-  tk_.Click(Main(n::kMenuUndo));
+  tk_.Click(Main(names::kMenuUndo));
   int attempts = 2;
   while (accepted.size() < 5 && attempts < 40) {
     accepted.insert(Attempt());
@@ -104,14 +102,14 @@ TEST_F(CaseRoundTest, CasesJoinAndLeaveTheRunningRound) {
 // case among its cases, begins.
 TEST_F(CaseRoundTest, TheEndIsAnnouncedOnce) {
   for (int i = 0; i < 4; ++i) Attempt();
-  tk_.SetText(Main(n::kCountdownEdit), "0");
-  tk_.SetText(Main(n::kRevealEdit), "0");
-  tk_.Click(Main(n::kStart));
+  tk_.SetText(Main(names::kCountdownEdit), "0");
+  tk_.SetText(Main(names::kRevealEdit), "0");
+  tk_.Click(Main(names::kStart));
   EXPECT_EQ(ResultLabel(), Gbk("本轮最后一个Case，下次开始新的一轮"));
   tk_.Click(p().tiles[CaseSet::kPll].pictures[1]);  // put back mid-attempt
   tk_.uptime += 3000;
-  tk_.Click(Main(n::kStart));
-  tk_.Click(Main(n::kAccept));
+  tk_.Click(Main(names::kStart));
+  tk_.Click(Main(names::kAccept));
   std::set<int> next;
   for (int i = 0; i < 6; ++i) {
     next.insert(Attempt());
@@ -122,14 +120,14 @@ TEST_F(CaseRoundTest, TheEndIsAnnouncedOnce) {
 }
 
 TEST_F(CaseRoundTest, ExclusiveWithTheSlowCasesAndOffLeavesTheLabelAlone) {
-  tk_.Click(Main(n::kMenuSlowCases));
-  EXPECT_TRUE(tk_.IsChecked(Main(n::kMenuSlowCases)));
-  EXPECT_FALSE(tk_.IsChecked(Main(n::kMenuEachOnce)));
-  tk_.Click(Main(n::kMenuEachOnce));
-  EXPECT_FALSE(tk_.IsChecked(Main(n::kMenuSlowCases)));
-  EXPECT_TRUE(tk_.IsChecked(Main(n::kMenuEachOnce)));
-  tk_.Click(Main(n::kMenuEachOnce));  // off: the plain uniform draw
-  tk_.SetText(Main(n::kResultLabel), "");
+  tk_.Click(Main(names::kMenuSlowCases));
+  EXPECT_TRUE(tk_.IsChecked(Main(names::kMenuSlowCases)));
+  EXPECT_FALSE(tk_.IsChecked(Main(names::kMenuEachOnce)));
+  tk_.Click(Main(names::kMenuEachOnce));
+  EXPECT_FALSE(tk_.IsChecked(Main(names::kMenuSlowCases)));
+  EXPECT_TRUE(tk_.IsChecked(Main(names::kMenuEachOnce)));
+  tk_.Click(Main(names::kMenuEachOnce));  // off: the plain uniform draw
+  tk_.SetText(Main(names::kResultLabel), "");
   Draw();
   EXPECT_EQ(ResultLabel(), "");
 }
@@ -137,8 +135,8 @@ TEST_F(CaseRoundTest, ExclusiveWithTheSlowCasesAndOffLeavesTheLabelAlone) {
 // The real-frequency box still decides, and its draws say nothing of rounds.
 TEST_F(CaseRoundTest, RealFrequencyDrawShowsNoRoundCount) {
   Draw();
-  tk_.Click(Main(n::kRealFrequency));
-  tk_.SetText(Main(n::kResultLabel), "");
+  tk_.Click(Main(names::kRealFrequency));
+  tk_.SetText(Main(names::kResultLabel), "");
   Draw();
   EXPECT_EQ(ResultLabel(), "");
 }

@@ -19,8 +19,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 // The orientation class (OLL) or permutation class (PLL) the cube shows.
 cube::ClassKey ClassOf(CaseSet set, const cube::Cube& c) {
   return set == CaseSet::kOll ? cube::OrientationClass(cube::OrientationOf(c))
@@ -48,38 +46,38 @@ class CaseSetupTest : public ProgramTest {
   }
   // Only `number` of the trained set can come.
   void OnlyCase(CaseSet set, int number) {
-    tk_.Click(Main(set == CaseSet::kOll ? n::kRadioOll : n::kRadioPll));
-    tk_.Click(Main(n::kMenuExcludePage));
+    tk_.Click(Main(set == CaseSet::kOll ? names::kRadioOll : names::kRadioPll));
+    tk_.Click(Main(names::kMenuExcludePage));
     tk_.Click(p().tiles[set].pictures[number]);
   }
-  Text Line() { return tk_.GetText(Main(n::kSetupLine)); }
-  Bytes Picture() { return tk_.GetPicture(Main(n::kCasePicture)); }
-  Text Hint() { return tk_.GetText(Main(n::kHintEdit)); }
+  Text Line() { return tk_.GetText(Main(names::kSetupLine)); }
+  Bytes Picture() { return tk_.GetPicture(Main(names::kCasePicture)); }
+  Text Hint() { return tk_.GetText(Main(names::kHintEdit)); }
   int ClientHeight() { return tk_.GetClientSize(p().main_window).second; }
-  void Tick() { tk_.Tick(Main(n::kCountdownTimer)); }
+  void Tick() { tk_.Tick(Main(names::kCountdownTimer)); }
   // From the start click (countdown 3, reveal 2) to the stop.
   void StartToStop(const std::function<void()>& at_reveal = [] {}) {
-    tk_.Click(Main(n::kStart));
+    tk_.Click(Main(names::kStart));
     Tick();
     at_reveal();
     Tick();
     Tick();
     tk_.uptime += 2500;
-    tk_.Click(Main(n::kStart));
+    tk_.Click(Main(names::kStart));
   }
   void Accept() {
     tk_.uptime += 1000;
-    tk_.Click(Main(n::kAccept));
+    tk_.Click(Main(names::kAccept));
   }
 };
 
 // The window grows by the line while setups are shown and back after.
 TEST_F(CaseSetupTest, TheWindowGrowsByTheSetupLineWhileItIsTicked) {
   EXPECT_EQ(ClientHeight(), kDesignedHeight);
-  tk_.Click(Main(n::kMenuShowSetup));
+  tk_.Click(Main(names::kMenuShowSetup));
   EXPECT_EQ(ClientHeight(), kDesignedHeight + kSetupLineHeight);
-  EXPECT_EQ(tk_.GetRect(Main(n::kSetupLine)).top, kDesignedHeight);
-  tk_.Click(Main(n::kMenuShowSetup));
+  EXPECT_EQ(tk_.GetRect(Main(names::kSetupLine)).top, kDesignedHeight);
+  tk_.Click(Main(names::kMenuShowSetup));
   EXPECT_EQ(ClientHeight(), kDesignedHeight);
 }
 
@@ -90,11 +88,11 @@ TEST_F(CaseSetupTest, SetupShowsAtTheClickAndThePictureAtTheReveal) {
   for (const auto& [set, number] :
        {std::pair{CaseSet::kPll, 9}, std::pair{CaseSet::kOll, 21}}) {
     OnlyCase(set, number);
-    if (!tk_.IsChecked(Main(n::kMenuShowSetup)))
-      tk_.Click(Main(n::kMenuShowSetup));
+    if (!tk_.IsChecked(Main(names::kMenuShowSetup)))
+      tk_.Click(Main(names::kMenuShowSetup));
     Text previous;
     for (int attempt = 0; attempt < 3; ++attempt) {
-      tk_.Click(Main(n::kStart));
+      tk_.Click(Main(names::kStart));
       const Text setup = Line();
       EXPECT_TRUE(p().attempt.drew_case);
       EXPECT_EQ(p().attempt.current_case.number, number);
@@ -109,7 +107,7 @@ TEST_F(CaseSetupTest, SetupShowsAtTheClickAndThePictureAtTheReveal) {
       Tick();
       Tick();
       tk_.uptime += 2500;
-      tk_.Click(Main(n::kStart));
+      tk_.Click(Main(names::kStart));
       Accept();
       previous = setup;
     }
@@ -120,10 +118,10 @@ TEST_F(CaseSetupTest, SetupShowsAtTheClickAndThePictureAtTheReveal) {
 // stopwatch starts.
 TEST_F(CaseSetupTest, NoCountdownDrawsBeforeTiming) {
   OnlyCase(CaseSet::kPll, 3);
-  tk_.Click(Main(n::kMenuShowSetup));
-  tk_.SetText(Main(n::kCountdownEdit), "0");
-  tk_.SetText(Main(n::kRevealEdit), "-1");  // never revealed by the number
-  tk_.Click(Main(n::kStart));
+  tk_.Click(Main(names::kMenuShowSetup));
+  tk_.SetText(Main(names::kCountdownEdit), "0");
+  tk_.SetText(Main(names::kRevealEdit), "-1");  // never revealed by the number
+  tk_.Click(Main(names::kStart));
   EXPECT_EQ(p().attempt.state, AttemptState::kTiming);
   EXPECT_TRUE(SetsUp(Line(), CaseSet::kPll, 3));
   EXPECT_TRUE(p().attempt.drew_case);
@@ -131,24 +129,24 @@ TEST_F(CaseSetupTest, NoCountdownDrawsBeforeTiming) {
 
 TEST_F(CaseSetupTest, CubeOnlyKeepsPictureAndHintBackUntilTheStop) {
   OnlyCase(CaseSet::kOll, 45);
-  tk_.Click(Main(n::kMenuShowSetup));
-  tk_.Click(Main(n::kMenuCubeOnly));
-  tk_.SetText(Main(n::kHintEdit), "an earlier case's hint");
-  tk_.Click(Main(n::kStart));
+  tk_.Click(Main(names::kMenuShowSetup));
+  tk_.Click(Main(names::kMenuCubeOnly));
+  tk_.SetText(Main(names::kHintEdit), "an earlier case's hint");
+  tk_.Click(Main(names::kStart));
   EXPECT_EQ(Hint(), "");
   Tick();
   EXPECT_EQ(Picture(), "");
   EXPECT_EQ(Hint(), "");
   // Unticking 隐藏公式提示 mid-attempt does not give the case away either.
-  tk_.Click(Main(n::kMenuHideHint));
-  tk_.Click(Main(n::kMenuHideHint));
+  tk_.Click(Main(names::kMenuHideHint));
+  tk_.Click(Main(names::kMenuHideHint));
   EXPECT_EQ(Hint(), "");
   Tick();
   Tick();
-  tk_.Tick(Main(n::kStopwatchTimer));
+  tk_.Tick(Main(names::kStopwatchTimer));
   EXPECT_EQ(Picture(), "");
   tk_.uptime += 2500;
-  tk_.Click(Main(n::kStart));
+  tk_.Click(Main(names::kStart));
   EXPECT_EQ(Picture(), "OLL45");
   EXPECT_EQ(Hint(), "hint OLL 45");
 }
@@ -157,21 +155,21 @@ TEST_F(CaseSetupTest, CubeOnlyKeepsPictureAndHintBackUntilTheStop) {
 // that brings it back to the hint's angle.
 TEST_F(CaseSetupTest, RandomAngleTurnsThePictureAndLeadsTheHint) {
   OnlyCase(CaseSet::kPll, 17);
-  tk_.Click(Main(n::kMenuRandomAngle));
+  tk_.Click(Main(names::kMenuRandomAngle));
   const char* const kLead[4] = {"", "(U') ", "(U2) ", "(U) "};
   std::set<int> turns;
   for (int attempt = 0; attempt < 40; ++attempt) {
     StartToStop([&] {
-      const int turn = tk_.GetPictureTurn(Main(n::kCasePicture));
+      const int turn = tk_.GetPictureTurn(Main(names::kCasePicture));
       turns.insert(turn);
       EXPECT_EQ(Hint(), std::string(kLead[turn]) + "hint PLL 17");
     });
     Accept();
   }
   EXPECT_EQ(turns, (std::set<int>{0, 1, 2, 3}));
-  tk_.Click(Main(n::kMenuRandomAngle));
+  tk_.Click(Main(names::kMenuRandomAngle));
   StartToStop([&] {
-    EXPECT_EQ(tk_.GetPictureTurn(Main(n::kCasePicture)), 0);
+    EXPECT_EQ(tk_.GetPictureTurn(Main(names::kCasePicture)), 0);
     EXPECT_EQ(Hint(), "hint PLL 17");
   });
 }
@@ -179,8 +177,8 @@ TEST_F(CaseSetupTest, RandomAngleTurnsThePictureAndLeadsTheHint) {
 // The three items come back after a restart; a file that shows setups
 // opens the window with the line.
 TEST_F(CaseSetupTest, ItemsSurviveARestart) {
-  for (const std::string* item :
-       {&n::kMenuShowSetup, &n::kMenuCubeOnly, &n::kMenuRandomAngle})
+  for (const std::string* item : {&names::kMenuShowSetup, &names::kMenuCubeOnly,
+                                  &names::kMenuRandomAngle})
     tk_.Click(Main(*item));
   tk_.CloseWindow(p().main_window);
   const std::string ini = testing::ReadFile(dir_.path() / "OP.ini");
@@ -190,8 +188,8 @@ TEST_F(CaseSetupTest, ItemsSurviveARestart) {
   MemoryToolkit tk2;
   Program again(tk2, dir_.str());
   LoadMainWindow(again);
-  for (const std::string* item :
-       {&n::kMenuShowSetup, &n::kMenuCubeOnly, &n::kMenuRandomAngle})
+  for (const std::string* item : {&names::kMenuShowSetup, &names::kMenuCubeOnly,
+                                  &names::kMenuRandomAngle})
     EXPECT_TRUE(tk2.IsChecked(tk2.Find(again.main_window, *item)));
   EXPECT_EQ(tk2.GetClientSize(again.main_window).second,
             kDesignedHeight + kSetupLineHeight);
@@ -206,9 +204,10 @@ TEST_F(CaseSetupTest, StartUpLeavesTheTablesForTheFirstSetup) {
   MemoryToolkit tk2;
   Program again(tk2, dir_.str());
   LoadMainWindow(again);
-  EXPECT_TRUE(tk2.IsChecked(tk2.Find(again.main_window, n::kMenuShowSetup)));
+  EXPECT_TRUE(
+      tk2.IsChecked(tk2.Find(again.main_window, names::kMenuShowSetup)));
   EXPECT_FALSE(cube::TwoPhaseTablesReady());
-  tk2.Click(tk2.Find(again.main_window, n::kStart));
+  tk2.Click(tk2.Find(again.main_window, names::kStart));
   EXPECT_TRUE(cube::TwoPhaseTablesReady());
 }
 

@@ -12,7 +12,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
 namespace fs = std::filesystem;
 
 const char kHeader[] =
@@ -58,7 +57,7 @@ class ExportCsvTest : public ProgramTest {
 
 TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
   tk_.save_file_answers.push_back(Target());
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   ASSERT_EQ(tk_.save_dialogs.size(), 1u);
   EXPECT_EQ(tk_.save_dialogs[0].title, Gbk("导出为CSV"));
   EXPECT_EQ(tk_.save_dialogs[0].filter, Gbk("CSV 文件 (*.csv)"));
@@ -85,13 +84,13 @@ TEST_F(ExportCsvTest, AnExportCutShortIsCleanedAtTheNextStart) {
   EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-export"));
   // A finished export leaves no note behind.
   tk_.save_file_answers.push_back(Target());
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   EXPECT_TRUE(fs::exists(Target()));
   EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-export"));
 }
 
 TEST_F(ExportCsvTest, CancelWritesNothing) {
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   EXPECT_EQ(tk_.save_dialogs.size(), 1u);
   EXPECT_TRUE(tk_.messages.empty());
   EXPECT_FALSE(fs::exists(NativePath(Target())));
@@ -108,7 +107,7 @@ TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
   tk_.save_file_answers.push_back(Target());
   {
     testing::FileSizeLimit limit(4096);
-    tk_.Click(Main(n::kMenuExportCsv));
+    tk_.Click(Main(names::kMenuExportCsv));
   }
   EXPECT_EQ(testing::ReadFile(NativePath(Target())), "old content\r\n");
   ASSERT_EQ(tk_.messages.size(), 1u);
@@ -126,7 +125,7 @@ TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
 TEST_F(ExportCsvTest, AFolderIsNoFile) {
   fs::create_directories(dir_.path() / "folder.csv");
   tk_.save_file_answers.push_back((dir_.path() / "folder.csv").string());
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_TRUE(fs::is_directory(dir_.path() / "folder.csv"));

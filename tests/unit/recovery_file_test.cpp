@@ -26,7 +26,6 @@ namespace velquist {
 namespace {
 
 namespace fs = std::filesystem;
-namespace n = names;
 using testing::ReadFile;
 using testing::WriteFile;
 
@@ -106,7 +105,7 @@ TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsNotListedAsASession) {
   WriteFile(dir_.path() / "old.txt", file);
   Start();
   tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    const ControlId list = tk_.Find(w, names::kLoadFileList);
     for (int i = 0;; ++i) {
       ASSERT_LT(i, 10);
       if (tk_.ListItem(list, i) == "old.txt") {
@@ -114,14 +113,14 @@ TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsNotListedAsASession) {
         break;
       }
     }
-    tk_.Click(tk_.Find(w, n::kLoadOk));
+    tk_.Click(tk_.Find(w, names::kLoadOk));
   };
   OpenLoadWindow(p());
   EXPECT_EQ(ReadFile(RecoveryFile()), file);
 
   std::vector<Text> listed;
   tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    const ControlId list = tk_.Find(w, names::kLoadFileList);
     for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
       listed.push_back(tk_.ListItem(list, i));
   };
@@ -225,10 +224,10 @@ TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
   WriteFile(dir_.path() / "old.txt", old);
   auto load_old = [&] {
     tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-      const ControlId list = tk_.Find(w, n::kLoadFileList);
+      const ControlId list = tk_.Find(w, names::kLoadFileList);
       for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
         if (tk_.ListItem(list, i) == "old.txt") tk_.ListSelect(list, i);
-      tk_.Click(tk_.Find(w, n::kLoadOk));
+      tk_.Click(tk_.Find(w, names::kLoadOk));
     };
     OpenLoadWindow(p());
   };
@@ -267,8 +266,8 @@ TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
   // After a save nothing is asked; Yes replaces as before.
   tk_.messages.clear();
   tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
-    tk_.SetText(tk_.Find(w, n::kSaveNameEdit), "mine");
-    tk_.Click(tk_.Find(w, n::kSaveOk));
+    tk_.SetText(tk_.Find(w, names::kSaveNameEdit), "mine");
+    tk_.Click(tk_.Find(w, names::kSaveOk));
   };
   OpenSaveWindow(p());
   tk_.messages.clear();
@@ -314,11 +313,11 @@ TEST_F(RecoveryTest, AReadOnlyProgramFolderIsReadAndNeverWritten) {
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_NE(tk_.messages[0].text.find(Gbk(data.str())), Text::npos);
   tk_.messages.clear();
-  EXPECT_TRUE(tk_.IsChecked(p().c.radio_oll));
+  EXPECT_TRUE(tk_.IsChecked(p().main.radio_oll));
   EXPECT_EQ(FormatHistoryText(p()), book);
   std::vector<Text> listed;
   tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    const ControlId list = tk_.Find(w, names::kLoadFileList);
     for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
       listed.push_back(tk_.ListItem(list, i));
   };
@@ -375,15 +374,15 @@ TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
   // Yes, then the save window is cancelled: the window and its times stay.
   tk_.answers.push_back(Answer::kYes);
   tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
-    tk_.Click(tk_.Find(w, n::kSaveCancel));
+    tk_.Click(tk_.Find(w, names::kSaveCancel));
   };
   tk_.CloseWindow(p().main_window);
   EXPECT_TRUE(tk_.IsAlive(p().main_window));
   // Yes, then a save: the window goes, and the times are in the file.
   tk_.answers.push_back(Answer::kYes);
   tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
-    tk_.SetText(tk_.Find(w, n::kSaveNameEdit), "kept");
-    tk_.Click(tk_.Find(w, n::kSaveOk));
+    tk_.SetText(tk_.Find(w, names::kSaveNameEdit), "kept");
+    tk_.Click(tk_.Find(w, names::kSaveOk));
   };
   tk_.CloseWindow(p().main_window);
   EXPECT_FALSE(tk_.IsAlive(p().main_window));

@@ -17,8 +17,6 @@ namespace {
 
 using testing::ReadFile;
 using testing::WriteFile;
-namespace n = names;
-
 // The six groups of options as the main window's controls hold them.
 struct Options {
   bool real_frequency = false;
@@ -42,12 +40,12 @@ struct ProgramRun {
   ControlId Check(CaseSet set, int n) const { return p->tiles[set].checks[n]; }
   Options Read() const {
     Options o;
-    o.real_frequency = tk.IsChecked(p->c.real_frequency);
-    o.pll = tk.IsChecked(p->c.radio_pll);
-    EXPECT_NE(tk.IsChecked(p->c.radio_oll), o.pll);
-    EXPECT_EQ(tk.GetPage(p->c.pages), o.pll ? 1 : 0);
-    o.countdown = tk.GetText(p->c.countdown_edit);
-    o.reveal = tk.GetText(p->c.reveal_edit);
+    o.real_frequency = tk.IsChecked(p->main.real_frequency);
+    o.pll = tk.IsChecked(p->main.radio_pll);
+    EXPECT_NE(tk.IsChecked(p->main.radio_oll), o.pll);
+    EXPECT_EQ(tk.GetPage(p->main.pages), o.pll ? 1 : 0);
+    o.countdown = tk.GetText(p->main.countdown_edit);
+    o.reveal = tk.GetText(p->main.reveal_edit);
     for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
       for (int n = 1; n <= CaseCount(set); ++n)
         if (tk.IsChecked(Check(set, n)))
@@ -55,10 +53,10 @@ struct ProgramRun {
     return o;
   }
   void Apply(const Options& o) {
-    tk.SetChecked(p->c.real_frequency, o.real_frequency);
-    tk.Click(o.pll ? p->c.radio_pll : p->c.radio_oll);
-    tk.SetText(p->c.countdown_edit, o.countdown);
-    tk.SetText(p->c.reveal_edit, o.reveal);
+    tk.SetChecked(p->main.real_frequency, o.real_frequency);
+    tk.Click(o.pll ? p->main.radio_pll : p->main.radio_oll);
+    tk.SetText(p->main.countdown_edit, o.countdown);
+    tk.SetText(p->main.reveal_edit, o.reveal);
     for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
       const auto& excluded =
           set == CaseSet::kOll ? o.oll_excluded : o.pll_excluded;
@@ -212,19 +210,20 @@ TEST_F(SettingsTest, EveryChoiceIsWrittenAsItChanges) {
   Program& p = *first->p;
   MemoryToolkit& tk = first->tk;
   Options want;
-  tk.Click(p.c.radio_oll);
+  tk.Click(p.main.radio_oll);
   want.pll = false;
-  tk.Click(p.c.real_frequency);
+  tk.Click(p.main.real_frequency);
   want.real_frequency = true;
-  tk.SetText(p.c.countdown_edit, "");
-  tk.Type(p.c.countdown_edit, "7");
-  tk.KeyUp(p.c.countdown_edit, '7');
+  tk.SetText(p.main.countdown_edit, "");
+  tk.Type(p.main.countdown_edit, "7");
+  tk.KeyUp(p.main.countdown_edit, '7');
   want.countdown = "7";
-  tk.Click(tk.Find(p.main_window, n::kMenuExcludePage));  // 57 boxes at once
+  tk.Click(
+      tk.Find(p.main_window, names::kMenuExcludePage));  // 57 boxes at once
   want.oll_excluded = AllOf(CaseSet::kOll);
   tk.Click(first->Check(CaseSet::kOll, 5));
   want.oll_excluded.erase(5);
-  tk.Click(tk.Find(p.main_window, n::kMenuHideHint));
+  tk.Click(tk.Find(p.main_window, names::kMenuHideHint));
   EXPECT_EQ(first->Read(), want);
   const std::string written = ReadFile(IniPath());
   EXPECT_NE(written.find(Gbk("隐藏公式提示=是")), std::string::npos);
@@ -299,7 +298,7 @@ TEST_F(SettingsTest, FailedWriteIsIgnoredAndTheOldFileStays) {
   WriteIni("[训练内容]\r\n开始前倒计时=5\r\n");
   const std::string old = ReadFile(IniPath());
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "8");
+  run->tk.SetText(run->p->main.countdown_edit, "8");
   {
     testing::FileSizeLimit full_disk(10);
     run->Close();
@@ -326,8 +325,8 @@ TEST_F(SettingsTest, PastedLineBreaksCannotPoisonTheFile) {
     std::filesystem::remove(IniPath());
     Start()->Close();  // a file with the defaults
     auto first = Start();
-    first->tk.SetText(first->p->c.countdown_edit, pasted);
-    first->tk.SetText(first->p->c.reveal_edit, pasted);
+    first->tk.SetText(first->p->main.countdown_edit, pasted);
+    first->tk.SetText(first->p->main.reveal_edit, pasted);
     first->tk.SetChecked(first->Check(CaseSet::kOll, 4), true);
     first->Close();
     EXPECT_EQ(ReadFile(IniPath()).find("99"), std::string::npos);
@@ -346,7 +345,7 @@ TEST_F(SettingsTest, ForeignLinesKeepTheirBytesAndLineEnds) {
   const std::string tail = "\n[x]\r\ny=\xff\xfe\n";
   WriteFile(IniPath(), "; mine\n" + Gbk("[训练内容]\n开始前倒计时=3\n") + tail);
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "9");
+  run->tk.SetText(run->p->main.countdown_edit, "9");
   run->Close();
   const std::string after = ReadFile(IniPath());
   EXPECT_EQ(after.substr(0, 7), "; mine\n");
@@ -363,7 +362,7 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   // Making a link needs a privilege on Windows (Wine makes none): the
   // read-only half only.
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "7");
+  run->tk.SetText(run->p->main.countdown_edit, "7");
   run->Close();
 #else
   testing::TempDir elsewhere;
@@ -371,7 +370,7 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   WriteFile(target, "[keep]\r\n");
   fs::create_symlink(target, IniPath());
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "7");
+  run->tk.SetText(run->p->main.countdown_edit, "7");
   run->Close();
   EXPECT_EQ(ReadFile(target), "[keep]\r\n");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(IniPath())));
@@ -383,7 +382,7 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::group_read |
                                  fs::perms::others_read);
   run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "8");
+  run->tk.SetText(run->p->main.countdown_edit, "8");
   run->Close();
   EXPECT_EQ(ReadFile(IniPath()), old);
   EXPECT_EQ(
@@ -403,7 +402,7 @@ TEST_F(SettingsTest, AnOversizedFileGivesDefaultsAndIsKept) {
   std::filesystem::resize_file(IniPath(), kHuge);
   auto run = Start();
   EXPECT_EQ(run->Read(), Options());
-  run->tk.SetText(run->p->c.countdown_edit, "6");
+  run->tk.SetText(run->p->main.countdown_edit, "6");
   run->Close();
   EXPECT_EQ(std::filesystem::file_size(IniPath()), kHuge);
 }

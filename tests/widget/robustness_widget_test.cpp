@@ -21,8 +21,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 // Resident memory of this process in bytes.
 long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -39,7 +37,7 @@ class QtRobustnessTest : public testing::QtProgramTest {
       ++shutdowns_;
       // A bouncing switch: a second click is handled while the close runs
       // (its settings pass lets events run).
-      auto* exit = qobject_cast<QAbstractButton*>(W(n::kExit));
+      auto* exit = qobject_cast<QAbstractButton*>(W(names::kExit));
       if (exit && bounce_) {
         bounce_ = false;
         exit->click();
@@ -59,7 +57,7 @@ TEST_F(QtRobustnessTest, ASecondExitClickDuringTheCloseIsIgnored) {
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
     for (int c = 1; c <= CaseCount(set); ++c)
       tk_.SetChecked(p_->tiles[set].checks[c], true);
-  auto* exit = qobject_cast<QAbstractButton*>(W(n::kExit));
+  auto* exit = qobject_cast<QAbstractButton*>(W(names::kExit));
   ASSERT_NE(exit, nullptr);
   bounce_ = true;
   exit->click();
@@ -76,36 +74,36 @@ TEST_F(QtRobustnessTest, ASecondExitClickDuringTheCloseIsIgnored) {
 }
 
 TEST_F(QtRobustnessTest, AHintOfAnyLengthShowsAtOnce) {
-  auto* hint = qobject_cast<QPlainTextEdit*>(W(n::kHintEdit));
+  auto* hint = qobject_cast<QPlainTextEdit*>(W(names::kHintEdit));
   ASSERT_NE(hint, nullptr);
   const Text huge(10 << 20, 'R');  // 10 MiB without a space
   QElapsedTimer timer;
   timer.start();
-  tk_.SetText(p_->c.hint_edit, huge);
+  tk_.SetText(p_->main.hint_edit, huge);
   hint->repaint();
   QApplication::processEvents();
   EXPECT_LT(timer.elapsed(), 500);  // about 10 ms here; it was minutes
-  EXPECT_EQ(tk_.GetText(p_->c.hint_edit), huge);
+  EXPECT_EQ(tk_.GetText(p_->main.hint_edit), huge);
   // A usual hint is shown whole and reads back as it was.
-  tk_.SetText(p_->c.hint_edit, Gbk("R U R' U'\r\n第二行"));
-  EXPECT_EQ(tk_.GetText(p_->c.hint_edit), Gbk("R U R' U'\r\n第二行"));
+  tk_.SetText(p_->main.hint_edit, Gbk("R U R' U'\r\n第二行"));
+  EXPECT_EQ(tk_.GetText(p_->main.hint_edit), Gbk("R U R' U'\r\n第二行"));
   EXPECT_EQ(hint->toPlainText(), QString::fromUtf8("R U R' U'\n第二行"));
 }
 
 TEST_F(QtRobustnessTest, TheTimeDisplayKeepsOnlyTheGlyphsOfATime) {
-  QWidget* label = W(n::kTimeLabel);
+  QWidget* label = W(names::kTimeLabel);
   label->grab();  // the digits are drawn once
   const long before = ResidentBytes();
   // 10 KB of distinct characters, as a hand-edited countdown value could be.
   QString text;
   for (char16_t c = 0x4E00; text.size() < 5000; ++c) text += QChar(c);
-  tk_.SetText(p_->c.time_label, Gbk(text.toStdString()));
+  tk_.SetText(p_->main.time_label, Gbk(text.toStdString()));
   label->grab();
-  tk_.SetText(p_->c.time_label, "12.34");
+  tk_.SetText(p_->main.time_label, "12.34");
   label->grab();
   // Each cached glyph of that size costs about 115 KB: 5000 would be 575 MB.
   EXPECT_LT(ResidentBytes() - before, 64l << 20);
-  EXPECT_EQ(tk_.GetText(p_->c.time_label), "12.34");
+  EXPECT_EQ(tk_.GetText(p_->main.time_label), "12.34");
 }
 
 }  // namespace

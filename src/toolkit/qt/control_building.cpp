@@ -50,7 +50,7 @@ void QtToolkit::MakeWidget(ControlId id) {
   }
   Control* c = &ctl;
   BuiltControl built =
-      MakeControl({d, parent, win.shell,
+      BuildWidget({d, parent, win.shell,
                    [c] {
                      if (c->picture_path.empty()) return c->picture;
                      Bytes data;
