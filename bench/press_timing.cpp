@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
   QtToolkit tk;
   Program p(tk, dir.str());
   if (!LoadMainWindow(p)) return 1;
-  tk.SetText(p.c.countdown_edit, "0");
-  tk.SetText(p.c.reveal_edit, "0");
-  QWidget* start = tk.Widget(p.c.start);
+  tk.SetText(p.main.countdown_edit, "0");
+  tk.SetText(p.main.reveal_edit, "0");
+  QWidget* start = tk.Widget(p.main.start);
   ArrivalProbe probe(tk);
   start->installEventFilter(&probe);
   QWidget* window = tk.WindowWidget(p.main_window);
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   QTimer watch;
   watch.setTimerType(Qt::PreciseTimer);
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    const bool timing = tk.GetTimerPeriod(p.c.stopwatch_timer) > 0;
+    const bool timing = tk.GetTimerPeriod(p.main.stopwatch_timer) > 0;
     if (phase == kIdle && timing) phase = kTiming;
     if (phase == kTiming && !timing) {
       results.push_back(
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
       // Back to idle by the program's own hand, well after the key guard.
       QTimer::singleShot(100, [&] {
         AbandonResult(p);
-        tk.SetFocus(p.c.start);
+        tk.SetFocus(p.main.start);
         phase = kIdle;
       });
     }

@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
   QtToolkit tk;
   Program p(tk, dir.str());
   LoadMainWindow(p);
-  tk.SetText(p.c.countdown_edit, "0");
-  tk.SetText(p.c.reveal_edit, "0");
-  auto* start = qobject_cast<QPushButton*>(tk.Widget(p.c.start));
-  auto* abandon = qobject_cast<QPushButton*>(tk.Widget(p.c.abandon));
+  tk.SetText(p.main.countdown_edit, "0");
+  tk.SetText(p.main.reveal_edit, "0");
+  auto* start = qobject_cast<QPushButton*>(tk.Widget(p.main.start));
+  auto* abandon = qobject_cast<QPushButton*>(tk.Widget(p.main.abandon));
   std::mt19937 rng(7);
   std::uniform_int_distribution<int> wait_ms(50, 400);
   std::map<long, int> histogram;  // floor(recorded - true) in ms

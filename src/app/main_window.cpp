@@ -24,7 +24,7 @@ void ResolveMainControls(Program& p) {
   auto find = [&](const std::string& name) {
     return p.tk.Find(p.main_window, name);
   };
-  MainControls& c = p.c;
+  MainControls& c = p.main;
   c.case_picture = find(n::kCasePicture);
   c.time_label = find(n::kTimeLabel);
   c.start = find(n::kStart);
@@ -62,22 +62,22 @@ void FillTileTables(Program& p) {
 }
 
 void OllRadioClick(Program& p) {
-  if (!p.tk.IsChecked(p.c.radio_oll)) return;
-  p.tk.SetPage(p.c.pages, 0);
+  if (!p.tk.IsChecked(p.main.radio_oll)) return;
+  p.tk.SetPage(p.main.pages, 0);
   p.tk.ProcessEvents();
 }
 
 void PllRadioClick(Program& p) {
-  if (!p.tk.IsChecked(p.c.radio_pll)) return;
-  p.tk.SetPage(p.c.pages, 1);
+  if (!p.tk.IsChecked(p.main.radio_pll)) return;
+  p.tk.SetPage(p.main.pages, 1);
   p.tk.ProcessEvents();
 }
 
 void OllScrollChanged(Program& p, int position) {
-  Rect r = p.tk.GetRect(p.c.oll_area);
+  Rect r = p.tk.GetRect(p.main.oll_area);
   r.left = 0;
   r.top = -(position * kOllScrollStep);
-  p.tk.SetRect(p.c.oll_area, r);
+  p.tk.SetRect(p.main.oll_area, r);
 }
 
 void CloseMainWindow(Program& p) { p.tk.CloseWindow(p.main_window); }
@@ -102,10 +102,10 @@ void MainWindowCreated(Program& p) {
   if (p.tk.Ending()) return;
   LoadRecovery(p);
   DecorateTiles(p);
-  p.tk.SetFocus(p.c.start);
-  Rect area = p.tk.GetRect(p.c.oll_area);
+  p.tk.SetFocus(p.main.start);
+  Rect area = p.tk.GetRect(p.main.oll_area);
   area.height = kOllAreaHeight;
-  p.tk.SetRect(p.c.oll_area, area);
+  p.tk.SetRect(p.main.oll_area, area);
 }
 
 void MainWindowDestroying(Program& p) { SaveSettings(p); }

@@ -39,15 +39,15 @@ void ShowAttemptState(Program& p, AttemptState state) {
   const bool accept =
       look->accept == Accept::kOn ||
       (look->accept == Accept::kIfCaseShown && p.attempt.drew_case);
-  p.tk.SetText(p.c.start, Gbk(look->caption));
-  p.tk.SetEnabled(p.c.start, look->start);
-  p.tk.SetEnabled(p.c.accept, accept);
-  p.tk.SetEnabled(p.c.abandon, look->abandon);
-  p.tk.SetEnabled(p.c.radio_oll, look->radios);
-  p.tk.SetEnabled(p.c.radio_pll, look->radios);
-  if (look->focus == FocusTo::kStart) p.tk.SetFocus(p.c.start);
+  p.tk.SetText(p.main.start, Gbk(look->caption));
+  p.tk.SetEnabled(p.main.start, look->start);
+  p.tk.SetEnabled(p.main.accept, accept);
+  p.tk.SetEnabled(p.main.abandon, look->abandon);
+  p.tk.SetEnabled(p.main.radio_oll, look->radios);
+  p.tk.SetEnabled(p.main.radio_pll, look->radios);
+  if (look->focus == FocusTo::kStart) p.tk.SetFocus(p.main.start);
   if (look->focus == FocusTo::kAcceptOrAbandon)
-    p.tk.SetFocus(accept ? p.c.accept : p.c.abandon);
+    p.tk.SetFocus(accept ? p.main.accept : p.main.abandon);
 }
 
 }  // namespace velquist

@@ -103,7 +103,7 @@ struct Program {
   bool unsaved_times = false;
 
   WindowId main_window = kNoWindow;
-  MainControls c;
+  MainControls main;
   TileTables tiles;
   // Per set, line n - 1 is the hint of case n; may be shorter than the set.
   std::array<TextList, 2> formula_hints;

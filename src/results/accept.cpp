@@ -13,7 +13,7 @@ namespace {
 void ReturnToIdle(Program& p) { ShowAttemptState(p, AttemptState::kIdle); }
 
 void ShowComparison(Program& p, int32_t prev, int32_t result) {
-  const ControlId label = p.c.result_label;
+  const ControlId label = p.main.result_label;
   if (result == prev) {
     p.tk.SetTextColour(label, colours::kBlack);
     p.tk.SetText(label, Gbk("您的成绩和您之前的最快成绩一样！"));
@@ -51,8 +51,8 @@ void AcceptResult(Program& p) {
     RefreshTile(p, c.set, c.number);
     if (result != 0) ScoreBookChanged(p);
   }
-  p.tk.SetPicture(p.c.case_picture, Bytes());
-  p.tk.SetText(p.c.time_label, "0.00");
+  p.tk.SetPicture(p.main.case_picture, Bytes());
+  p.tk.SetText(p.main.time_label, "0.00");
   p.attempt.pending_result = 0;
   ReturnToIdle(p);
 }
@@ -65,8 +65,8 @@ bool KeyTooSoonAfterStop(const Program& p) {
 
 void AbandonResult(Program& p) {
   ReturnToIdle(p);
-  p.tk.SetText(p.c.time_label, "0.00");
-  p.tk.SetPicture(p.c.case_picture, Bytes());
+  p.tk.SetText(p.main.time_label, "0.00");
+  p.tk.SetPicture(p.main.case_picture, Bytes());
 }
 
 }  // namespace velquist

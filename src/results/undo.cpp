@@ -44,10 +44,11 @@ void UndoLastAccept(Program& p) {
   RefreshTile(p, last.c.set, last.c.number);
   // The recovery copy follows, as after an accept.
   ScoreBookChanged(p);
-  p.tk.SetTextColour(p.c.result_label, colours::kBlack);
-  p.tk.SetText(p.c.result_label, Gbk("已撤销") + SetName(last.c.set) + " " +
-                                     IntToText(last.c.number) + Gbk("的成绩") +
-                                     TimeText(last.ms) + Gbk("秒"));
+  p.tk.SetTextColour(p.main.result_label, colours::kBlack);
+  p.tk.SetText(p.main.result_label, Gbk("已撤销") + SetName(last.c.set) + " " +
+                                        IntToText(last.c.number) +
+                                        Gbk("的成绩") + TimeText(last.ms) +
+                                        Gbk("秒"));
   ShowUndoAvailable(p);
 }
 

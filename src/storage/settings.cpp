@@ -88,17 +88,18 @@ void LoadSettings(Program& p) {
   const IniLines ini = ReadIniFile(SettingsPath(p)).value_or(IniLines{});
 
   if (Read(ini, TrainingSection(), RealFrequencyKey(), Gbk("否")) == Gbk("是"))
-    p.tk.SetChecked(p.c.real_frequency, true);
+    p.tk.SetChecked(p.main.real_frequency, true);
 
   const bool oll =
       Read(ini, TrainingSection(), TrainedSetKey(), "PLL") == "OLL";
-  p.tk.SetPage(p.c.pages, oll ? 0 : 1);
-  p.tk.SetChecked(p.c.radio_oll, oll);
-  p.tk.SetChecked(p.c.radio_pll, !oll);
+  p.tk.SetPage(p.main.pages, oll ? 0 : 1);
+  p.tk.SetChecked(p.main.radio_oll, oll);
+  p.tk.SetChecked(p.main.radio_pll, !oll);
 
-  p.tk.SetText(p.c.countdown_edit,
+  p.tk.SetText(p.main.countdown_edit,
                Read(ini, TrainingSection(), CountdownKey(), "3"));
-  p.tk.SetText(p.c.reveal_edit, Read(ini, TrainingSection(), RevealKey(), "2"));
+  p.tk.SetText(p.main.reveal_edit,
+               Read(ini, TrainingSection(), RevealKey(), "2"));
 
   auto yes = [&](const Text& key) {
     return Read(ini, TrainingSection(), key, Gbk("否")) == Gbk("是");
@@ -133,10 +134,10 @@ Text ExcludedList(Program& p, CaseSet set) {
 
 void SaveSettings(Program& p) {
   const Text real_frequency =
-      p.tk.IsChecked(p.c.real_frequency) ? Gbk("是") : Gbk("否");
-  const Text trained_set = p.tk.IsChecked(p.c.radio_pll) ? "PLL" : "OLL";
-  const Text countdown = p.tk.GetText(p.c.countdown_edit);
-  const Text reveal = p.tk.GetText(p.c.reveal_edit);
+      p.tk.IsChecked(p.main.real_frequency) ? Gbk("是") : Gbk("否");
+  const Text trained_set = p.tk.IsChecked(p.main.radio_pll) ? "PLL" : "OLL";
+  const Text countdown = p.tk.GetText(p.main.countdown_edit);
+  const Text reveal = p.tk.GetText(p.main.reveal_edit);
   const Text oll = ExcludedList(p, CaseSet::kOll);
   const Text pll = ExcludedList(p, CaseSet::kPll);
   std::vector<IniEntry> entries = {

@@ -65,18 +65,18 @@ void DrawCase(Program& p) {
   Reseed(p);
   const std::vector<int> oll = IncludedCases(p, CaseSet::kOll);
   const std::vector<int> pll = IncludedCases(p, CaseSet::kPll);
-  const bool real_frequency = p.tk.IsChecked(p.c.real_frequency);
+  const bool real_frequency = p.tk.IsChecked(p.main.real_frequency);
   const RangeDraw draw = [&p](int32_t a, int32_t b) {
     return RandomInRange(p, a, b);
   };
 
   CaseSet set;
   int number;
-  if (p.tk.IsChecked(p.c.radio_oll)) {
+  if (p.tk.IsChecked(p.main.radio_oll)) {
     set = CaseSet::kOll;
     number =
         real_frequency ? OllFrequencyTable(draw) : DrawIncluded(p, set, oll);
-  } else if (p.tk.IsChecked(p.c.radio_pll)) {
+  } else if (p.tk.IsChecked(p.main.radio_pll)) {
     set = CaseSet::kPll;
     number =
         real_frequency ? PllFrequencyTable(draw) : DrawIncluded(p, set, pll);
@@ -90,9 +90,9 @@ void DrawCase(Program& p) {
 
   p.attempt.current_case = {set, number};
   p.attempt.drew_case = true;
-  p.tk.SetPicture(p.c.case_picture,
+  p.tk.SetPicture(p.main.case_picture,
                   p.tk.GetPicture(p.tiles[set].pictures[number]));
-  p.tk.SetText(p.c.hint_edit, p.Hint(set, number));
+  p.tk.SetText(p.main.hint_edit, p.Hint(set, number));
   AfterDraw(p);
 }
 

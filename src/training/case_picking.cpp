@@ -45,7 +45,7 @@ void DecorateTiles(Program& p) {
 
 void ExcludeWholePage(Program& p, bool excluded) {
   const CaseSet set =
-      p.tk.GetPage(p.c.pages) == 0 ? CaseSet::kOll : CaseSet::kPll;
+      p.tk.GetPage(p.main.pages) == 0 ? CaseSet::kOll : CaseSet::kPll;
   for (int n = 1; n <= CaseCount(set); ++n) {
     p.tk.SetChecked(p.tiles[set].checks[n], excluded);
     ShowExclusion(p, set, n);

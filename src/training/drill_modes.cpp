@@ -32,10 +32,10 @@ void EachOnceClick(Program& p) {
 void HideHintClick(Program& p) {
   if (!AttemptRunning(p)) return;
   if (HidingHints(p)) {
-    p.tk.SetText(p.c.hint_edit, "");
+    p.tk.SetText(p.main.hint_edit, "");
   } else if (p.attempt.drew_case) {
-    p.tk.SetText(p.c.hint_edit, p.Hint(p.attempt.current_case.set,
-                                       p.attempt.current_case.number));
+    p.tk.SetText(p.main.hint_edit, p.Hint(p.attempt.current_case.set,
+                                          p.attempt.current_case.number));
   }
 }
 
@@ -74,10 +74,10 @@ int DrawIncluded(Program& p, CaseSet set, const std::vector<int>& included) {
 }
 
 void AfterDraw(Program& p) {
-  if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
+  if (HidingHints(p)) p.tk.SetText(p.main.hint_edit, "");
   if (p.drill.round_left >= 0) {
-    p.tk.SetTextColour(p.c.result_label, colours::kBlack);
-    p.tk.SetText(p.c.result_label, RoundLeftText(p.drill.round_left));
+    p.tk.SetTextColour(p.main.result_label, colours::kBlack);
+    p.tk.SetText(p.main.result_label, RoundLeftText(p.drill.round_left));
   }
   // A later real-frequency draw, which does not pass through the rounds,
   // must not show this count again.
@@ -85,13 +85,13 @@ void AfterDraw(Program& p) {
 }
 
 void HintAtAttemptStart(Program& p) {
-  if (HidingHints(p)) p.tk.SetText(p.c.hint_edit, "");
+  if (HidingHints(p)) p.tk.SetText(p.main.hint_edit, "");
 }
 
 void HintAtStop(Program& p) {
   if (HidingHints(p) && p.attempt.drew_case)
-    p.tk.SetText(p.c.hint_edit, p.Hint(p.attempt.current_case.set,
-                                       p.attempt.current_case.number));
+    p.tk.SetText(p.main.hint_edit, p.Hint(p.attempt.current_case.set,
+                                          p.attempt.current_case.number));
 }
 
 void BindDrillModes(Program& p, WindowHandlers& h) {

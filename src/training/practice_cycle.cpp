@@ -13,15 +13,15 @@ namespace {
 // Both seconds boxes are read afresh each time: the user may edit them
 // while a countdown runs.
 bool RevealNow(Program& p) {
-  return TextToInt(p.tk.GetText(p.c.reveal_edit)) >=
-         TextToInt(p.tk.GetText(p.c.countdown_edit));
+  return TextToInt(p.tk.GetText(p.main.reveal_edit)) >=
+         TextToInt(p.tk.GetText(p.main.countdown_edit));
 }
 
 // The case is always drawn before this, so the draw is never timed.
 void StartStopwatch(Program& p) {
   p.attempt.start_tick = p.tk.UptimeMs();
-  p.tk.SetTimerPeriod(p.c.stopwatch_timer, 10);
-  p.tk.SetText(p.c.time_label, "0.00");
+  p.tk.SetTimerPeriod(p.main.stopwatch_timer, 10);
+  p.tk.SetText(p.main.time_label, "0.00");
 }
 
 int32_t MsSinceStart(const Program& p) {
@@ -31,10 +31,10 @@ int32_t MsSinceStart(const Program& p) {
 
 // `at` is when the user pressed, which may be a little before this runs.
 void StopStopwatch(Program& p, uint32_t at) {
-  p.tk.SetTimerPeriod(p.c.stopwatch_timer, 0);
+  p.tk.SetTimerPeriod(p.main.stopwatch_timer, 0);
   p.attempt.stop_tick = at;
   p.attempt.elapsed_ms = static_cast<int32_t>(at - p.attempt.start_tick);
-  p.tk.SetText(p.c.time_label, TimeText(p.attempt.elapsed_ms));
+  p.tk.SetText(p.main.time_label, TimeText(p.attempt.elapsed_ms));
   p.attempt.pending_result = p.attempt.elapsed_ms;
   p.attempt.elapsed_ms = 0;
   // A time that was never shown with a case may only be abandoned: crediting
@@ -57,31 +57,31 @@ void StopPressed(Program& p) {
 void StartAttempt(Program& p) {
   p.attempt.drew_case = false;
   HintAtAttemptStart(p);
-  const Text countdown_text = p.tk.GetText(p.c.countdown_edit);
+  const Text countdown_text = p.tk.GetText(p.main.countdown_edit);
   const int32_t n = TextToInt(countdown_text);
   if (n > 0) {
     ShowAttemptState(p, AttemptState::kCountingDown);
-    p.tk.SetText(p.c.result_label, "");
+    p.tk.SetText(p.main.result_label, "");
     // Shown as typed: "03" stays "03".
-    p.tk.SetText(p.c.time_label, countdown_text);
+    p.tk.SetText(p.main.time_label, countdown_text);
     if (RevealNow(p)) {
       DrawCase(p);
       if (p.tk.Ending()) return;
     }
     p.attempt.remaining_seconds = n - 1;
-    p.tk.SetTimerPeriod(p.c.countdown_timer, 1000);
+    p.tk.SetTimerPeriod(p.main.countdown_timer, 1000);
     return;
   }
   ShowAttemptState(p, AttemptState::kTiming);
-  p.tk.SetText(p.c.result_label, "");
+  p.tk.SetText(p.main.result_label, "");
   if (RevealNow(p)) {
     // The draw lets events run; a second click landing there would stop a
     // stopwatch that has not started yet.
-    p.tk.SetEnabled(p.c.start, false);
+    p.tk.SetEnabled(p.main.start, false);
     DrawCase(p);
     if (p.tk.Ending()) return;
-    p.tk.SetEnabled(p.c.start, true);
-    p.tk.SetFocus(p.c.start);  // disabling the button may have moved it
+    p.tk.SetEnabled(p.main.start, true);
+    p.tk.SetFocus(p.main.start);  // disabling the button may have moved it
   }
   StartStopwatch(p);
 }
@@ -126,16 +126,17 @@ void StartButtonClick(Program& p) {
 
 void CountdownTick(Program& p) {
   // Byte for byte: a reveal text of "03" or " 2" never matches.
-  if (IntToText(p.attempt.remaining_seconds) == p.tk.GetText(p.c.reveal_edit)) {
+  if (IntToText(p.attempt.remaining_seconds) ==
+      p.tk.GetText(p.main.reveal_edit)) {
     DrawCase(p);
     if (p.tk.Ending()) return;
   }
   if (p.attempt.remaining_seconds != 0) {
-    p.tk.SetText(p.c.time_label, IntToText(p.attempt.remaining_seconds));
+    p.tk.SetText(p.main.time_label, IntToText(p.attempt.remaining_seconds));
     --p.attempt.remaining_seconds;
     return;
   }
-  p.tk.SetTimerPeriod(p.c.countdown_timer, 0);
+  p.tk.SetTimerPeriod(p.main.countdown_timer, 0);
   ShowAttemptState(p, AttemptState::kTiming);
   StartStopwatch(p);
 }
@@ -144,7 +145,7 @@ void StopwatchTick(Program& p) {
   // Display only: the result is taken from the counter at the stop, so late
   // or missed ticks never change it.
   p.attempt.elapsed_ms = MsSinceStart(p);
-  p.tk.SetText(p.c.time_label, TimeText(p.attempt.elapsed_ms));
+  p.tk.SetText(p.main.time_label, TimeText(p.attempt.elapsed_ms));
 }
 
 CharResult SecondsCharFilter(int code) {

@@ -27,9 +27,9 @@ class CaseDrawingTest : public ProgramTest {
   }
   // Trains `set`; the real-frequency box as given.
   void Train(CaseSet set, bool real_frequency) {
-    tk_.SetChecked(set == CaseSet::kOll ? p().c.radio_oll : p().c.radio_pll,
-                   true);
-    tk_.SetChecked(p().c.real_frequency, real_frequency);
+    tk_.SetChecked(
+        set == CaseSet::kOll ? p().main.radio_oll : p().main.radio_pll, true);
+    tk_.SetChecked(p().main.real_frequency, real_frequency);
   }
 };
 
@@ -99,11 +99,11 @@ TEST_F(CaseDrawingTest, DrawsFromSeedZero) {
     EXPECT_EQ(p().attempt.current_case, (CaseRef{r.set, r.expected}));
     EXPECT_TRUE(p().attempt.drew_case);
     const std::string name = SetName(r.set);
-    EXPECT_EQ(tk_.GetPicture(p().c.case_picture),
+    EXPECT_EQ(tk_.GetPicture(p().main.case_picture),
               name + CaseNumberText(r.expected));
-    EXPECT_EQ(tk_.GetPicture(p().c.case_picture),
+    EXPECT_EQ(tk_.GetPicture(p().main.case_picture),
               tk_.GetPicture(p().tiles[r.set].pictures[r.expected]));
-    EXPECT_EQ(tk_.GetText(p().c.hint_edit),
+    EXPECT_EQ(tk_.GetText(p().main.hint_edit),
               "hint " + name + " " + std::to_string(r.expected));
     EXPECT_EQ(p().draw.seed_counter, 100u);
   }
@@ -122,8 +122,8 @@ TEST_F(CaseDrawingTest, SingleIncludedCaseIsDrawnWithoutAStep) {
 }
 
 TEST_F(CaseDrawingTest, NeitherSetSelectedEndsTheProgram) {
-  tk_.SetChecked(p().c.radio_oll, false);
-  tk_.SetChecked(p().c.radio_pll, false);
+  tk_.SetChecked(p().main.radio_oll, false);
+  tk_.SetChecked(p().main.radio_pll, false);
   DrawCase(p());
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].text,
@@ -134,7 +134,7 @@ TEST_F(CaseDrawingTest, NeitherSetSelectedEndsTheProgram) {
   EXPECT_TRUE(tk_.Ending());
   EXPECT_EQ(p().attempt.current_case.number, 0);
   EXPECT_FALSE(p().attempt.drew_case);
-  EXPECT_TRUE(tk_.GetPicture(p().c.case_picture).empty());
+  EXPECT_TRUE(tk_.GetPicture(p().main.case_picture).empty());
 }
 
 // Every path through a weighted table: the ranges it asked for, in order,

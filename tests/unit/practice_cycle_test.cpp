@@ -18,7 +18,7 @@ class PracticeCycleTest : public ProgramTest {
   PracticeCycleTest() {
     testing::MakeCaseFiles(dir_.path());
     Start();
-    tk_.SetChecked(p().c.radio_oll, true);
+    tk_.SetChecked(p().main.radio_oll, true);
     // Every event the draw lets run stands for a millisecond of drawing, so
     // a test sees whether the draw was timed.
     tk_.on_process_events = [this] {
@@ -28,31 +28,33 @@ class PracticeCycleTest : public ProgramTest {
   }
 
   void SetSeconds(const Text& countdown, const Text& reveal) {
-    tk_.SetText(p().c.countdown_edit, countdown);
-    tk_.SetText(p().c.reveal_edit, reveal);
+    tk_.SetText(p().main.countdown_edit, countdown);
+    tk_.SetText(p().main.reveal_edit, reveal);
   }
-  void ClickStart() { tk_.Click(p().c.start); }
-  bool CountingDown() { return tk_.GetTimerPeriod(p().c.countdown_timer) > 0; }
-  bool Timing() { return tk_.GetTimerPeriod(p().c.stopwatch_timer) > 0; }
-  Text TimeShown() { return tk_.GetText(p().c.time_label); }
-  Bytes PictureShown() { return tk_.GetPicture(p().c.case_picture); }
+  void ClickStart() { tk_.Click(p().main.start); }
+  bool CountingDown() {
+    return tk_.GetTimerPeriod(p().main.countdown_timer) > 0;
+  }
+  bool Timing() { return tk_.GetTimerPeriod(p().main.stopwatch_timer) > 0; }
+  Text TimeShown() { return tk_.GetText(p().main.time_label); }
+  Bytes PictureShown() { return tk_.GetPicture(p().main.case_picture); }
   void ExcludeAll(CaseSet set, bool excluded = true) {
     for (int i = 1; i <= CaseCount(set); ++i)
       tk_.SetChecked(p().tiles[set].checks[i], excluded);
   }
   // What accepting or abandoning leaves behind (the results side does it).
   void BackToIdle() {
-    tk_.SetEnabled(p().c.start, true);
-    tk_.SetEnabled(p().c.accept, false);
-    tk_.SetEnabled(p().c.abandon, false);
-    tk_.SetText(p().c.time_label, "0.00");
-    tk_.SetPicture(p().c.case_picture, "");
-    tk_.SetFocus(p().c.start);
+    tk_.SetEnabled(p().main.start, true);
+    tk_.SetEnabled(p().main.accept, false);
+    tk_.SetEnabled(p().main.abandon, false);
+    tk_.SetText(p().main.time_label, "0.00");
+    tk_.SetPicture(p().main.case_picture, "");
+    tk_.SetFocus(p().main.start);
   }
 
   // The controls that tell the cycle's states apart, in one line.
   std::string Controls() {
-    const MainControls& c = p().c;
+    const MainControls& c = p().main;
     auto on = [&](ControlId id) { return tk_.IsEnabled(id) ? "on" : "off"; };
     std::string focus = tk_.Focus() == kNoControl ? "window" : "?";
     for (auto [id, name] : {std::pair{c.start, "start"},
@@ -111,7 +113,7 @@ TEST_F(PracticeCycleTest, CountdownTimelines) {
     step();
     for (int i = 0; i < 10 && CountingDown(); ++i) {
       tk_.uptime += 1000;
-      tk_.Tick(p().c.countdown_timer);
+      tk_.Tick(p().main.countdown_timer);
       step();
     }
     during_events = nullptr;
@@ -131,7 +133,7 @@ TEST_F(PracticeCycleTest, PictureComesJustBeforeTheNumberOfItsTick) {
   };
   ClickStart();
   EXPECT_TRUE(label_at_draw.empty());
-  tk_.Tick(p().c.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
   EXPECT_EQ(label_at_draw, std::vector<Text>{"3"});
   EXPECT_EQ(TimeShown(), "2");
   EXPECT_EQ(PictureShown(),
@@ -144,28 +146,28 @@ TEST_F(PracticeCycleTest, ControlsThroughAWholeAttempt) {
       "开始准备 start:on accept:off abandon:off radios:on/on timers:0/0 "
       "focus:start";
   EXPECT_EQ(Controls(), idle);
-  tk_.SetText(p().c.result_label, Gbk("上次的比较"));
+  tk_.SetText(p().main.result_label, Gbk("上次的比较"));
   SetSeconds("2", "1");
   ClickStart();
   // No control that a Space or an Enter would work holds the focus.
   EXPECT_EQ(Controls(),
             "即将开始 start:off accept:off abandon:off radios:off/off "
             "timers:1000/0 focus:window");
-  EXPECT_EQ(tk_.GetText(p().c.result_label), "");
+  EXPECT_EQ(tk_.GetText(p().main.result_label), "");
   // The countdown leaves the focus where the user put it.
-  tk_.SetFocus(p().c.reveal_edit);
-  tk_.Tick(p().c.countdown_timer);
+  tk_.SetFocus(p().main.reveal_edit);
+  tk_.Tick(p().main.countdown_timer);
   EXPECT_EQ(Controls(),
             "即将开始 start:off accept:off abandon:off radios:off/off "
             "timers:1000/0 focus:reveal");
   tk_.uptime = 70000;
-  tk_.Tick(p().c.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
   EXPECT_EQ(Controls(),
             "停止计时 start:on accept:off abandon:off radios:off/off "
             "timers:0/10 focus:start");
   EXPECT_EQ(TimeShown(), "0.00");
   tk_.uptime = 71234;
-  tk_.Tick(p().c.stopwatch_timer);
+  tk_.Tick(p().main.stopwatch_timer);
   EXPECT_EQ(TimeShown(), "1.23");
   EXPECT_EQ(p().attempt.elapsed_ms, 1234);
   tk_.uptime = 72999;
@@ -211,7 +213,7 @@ TEST_F(PracticeCycleTest, StopFreezesTheTimeOnTheCounter) {
     ASSERT_TRUE(Timing());
     // Ticks only refresh the display: a late or missing one changes nothing.
     tk_.uptime = r.start + 3u;
-    tk_.Tick(p().c.stopwatch_timer);
+    tk_.Tick(p().main.stopwatch_timer);
     tk_.uptime = r.stop;
     ClickStart();
     EXPECT_EQ(p().attempt.pending_result, r.ms);
@@ -228,8 +230,8 @@ TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
 
   // Refused even for the other set, and in the real-frequency mode that
   // ignores exclusions.
-  tk_.Click(p().c.radio_pll);
-  tk_.SetChecked(p().c.real_frequency, true);
+  tk_.Click(p().main.radio_pll);
+  tk_.SetChecked(p().main.real_frequency, true);
   ExcludeAll(CaseSet::kOll);
   ClickStart();
   ASSERT_EQ(tk_.messages.size(), 1u);
@@ -241,7 +243,7 @@ TEST_F(PracticeCycleTest, ExclusionGuardRefusesWhileASetIsAllExcluded) {
 
   ExcludeAll(CaseSet::kOll, false);
   ExcludeAll(CaseSet::kPll);
-  tk_.Click(p().c.radio_oll);
+  tk_.Click(p().main.radio_oll);
   ClickStart();
   ASSERT_EQ(tk_.messages.size(), 2u);
   EXPECT_EQ(tk_.messages[1].text, pll_text);
@@ -266,21 +268,21 @@ TEST_F(PracticeCycleTest, TimeWithoutACaseCanOnlyBeAbandoned) {
   // An attempt that shows a case may be accepted.
   SetSeconds("3", "2");
   ClickStart();
-  for (int i = 0; i < 3; ++i) tk_.Tick(p().c.countdown_timer);
+  for (int i = 0; i < 3; ++i) tk_.Tick(p().main.countdown_timer);
   ClickStart();
   const CaseRef shown = p().attempt.current_case;
   ASSERT_NE(shown.number, 0);
-  EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
-  const Text hint = tk_.GetText(p().c.hint_edit);
+  EXPECT_TRUE(tk_.IsEnabled(p().main.accept));
+  const Text hint = tk_.GetText(p().main.hint_edit);
 
   // The next one never reaches a case: its time must not go to the last one.
   BackToIdle();
   SetSeconds("5", "03");
   ClickStart();
-  for (int i = 0; i < 5; ++i) tk_.Tick(p().c.countdown_timer);
+  for (int i = 0; i < 5; ++i) tk_.Tick(p().main.countdown_timer);
   ASSERT_TRUE(Timing());
   EXPECT_TRUE(PictureShown().empty());
-  EXPECT_EQ(tk_.GetText(p().c.hint_edit), hint);
+  EXPECT_EQ(tk_.GetText(p().main.hint_edit), hint);
   EXPECT_EQ(p().attempt.current_case, shown);
   EXPECT_FALSE(p().attempt.drew_case);
   tk_.uptime += 2500;
@@ -294,30 +296,30 @@ TEST_F(PracticeCycleTest, TimeWithoutACaseCanOnlyBeAbandoned) {
 TEST_F(PracticeCycleTest, FirstAttemptWithoutACaseCanOnlyBeAbandoned) {
   SetSeconds("2", "x");
   ClickStart();
-  tk_.Tick(p().c.countdown_timer);
-  tk_.Tick(p().c.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
   ClickStart();
   EXPECT_EQ(p().attempt.current_case.number, 0);
-  EXPECT_FALSE(tk_.IsEnabled(p().c.accept));
-  EXPECT_TRUE(tk_.IsEnabled(p().c.abandon));
+  EXPECT_FALSE(tk_.IsEnabled(p().main.accept));
+  EXPECT_TRUE(tk_.IsEnabled(p().main.abandon));
 }
 
 TEST_F(PracticeCycleTest, RevealChangedDuringTheCountdownDrawsAgain) {
   SetSeconds("5", "4");
   ClickStart();
-  tk_.Tick(p().c.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
   const CaseRef first = p().attempt.current_case;
   ASSERT_EQ(first.set, CaseSet::kOll);
   // Excluding the first case makes the second draw differ.
   tk_.SetChecked(p().tiles[CaseSet::kOll].checks[first.number], true);
-  tk_.SetText(p().c.reveal_edit, "2");
-  tk_.Tick(p().c.countdown_timer);
+  tk_.SetText(p().main.reveal_edit, "2");
+  tk_.Tick(p().main.countdown_timer);
   EXPECT_EQ(p().attempt.current_case, first);
-  tk_.Tick(p().c.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
   const CaseRef second = p().attempt.current_case;
   EXPECT_NE(second, first);
   EXPECT_EQ(PictureShown(), "OLL" + CaseNumberText(second.number));
-  EXPECT_EQ(tk_.GetText(p().c.hint_edit),
+  EXPECT_EQ(tk_.GetText(p().main.hint_edit),
             "hint OLL " + std::to_string(second.number));
 }
 
@@ -327,7 +329,7 @@ TEST_F(PracticeCycleTest, SetAllExcludedDuringTheCountdownStillShowsACase) {
   tk_.on_process_events = nullptr;
   ClickStart();
   ExcludeAll(CaseSet::kOll);
-  tk_.Tick(p().c.countdown_timer);
+  tk_.Tick(p().main.countdown_timer);
   // Drawn from the whole set: seed 0 gives 1 + 38 mod 57.
   EXPECT_EQ(p().attempt.current_case, (CaseRef{CaseSet::kOll, 39}));
   EXPECT_EQ(PictureShown(), "OLL39");
@@ -340,8 +342,8 @@ TEST_F(PracticeCycleTest, ClickDuringTheDrawCannotStopAnUnstartedStopwatch) {
   ClickStart();
   during_events = nullptr;
   ASSERT_TRUE(Timing());
-  EXPECT_EQ(tk_.GetText(p().c.start), Gbk("停止计时"));
-  EXPECT_TRUE(tk_.IsEnabled(p().c.start));
+  EXPECT_EQ(tk_.GetText(p().main.start), Gbk("停止计时"));
+  EXPECT_TRUE(tk_.IsEnabled(p().main.start));
   EXPECT_EQ(p().attempt.pending_result, 0);
   EXPECT_EQ(p().attempt.start_tick, 1000u + 78u);
 }
@@ -358,8 +360,8 @@ TEST_F(PracticeCycleTest, StopIsNotDelayedByEventsWaitingDuringTheGuard) {
   ClickStart();
   during_events = nullptr;
   EXPECT_EQ(p().attempt.pending_result, 4000);
-  EXPECT_EQ(tk_.GetText(p().c.start), Gbk("开始准备"));
-  EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
+  EXPECT_EQ(tk_.GetText(p().main.start), Gbk("开始准备"));
+  EXPECT_TRUE(tk_.IsEnabled(p().main.accept));
 }
 
 }  // namespace

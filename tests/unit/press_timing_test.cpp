@@ -23,19 +23,21 @@ class PressTimingTest : public ProgramTest {
   PressTimingTest() {
     testing::MakeCaseFiles(dir_.path());
     Start();
-    tk_.SetChecked(p().c.radio_oll, true);
+    tk_.SetChecked(p().main.radio_oll, true);
     SetSeconds("0", "0");
   }
   void SetSeconds(const Text& countdown, const Text& reveal) {
-    tk_.SetText(p().c.countdown_edit, countdown);
-    tk_.SetText(p().c.reveal_edit, reveal);
+    tk_.SetText(p().main.countdown_edit, countdown);
+    tk_.SetText(p().main.reveal_edit, reveal);
   }
-  bool Timing() { return tk_.GetTimerPeriod(p().c.stopwatch_timer) > 0; }
-  bool CountingDown() { return tk_.GetTimerPeriod(p().c.countdown_timer) > 0; }
+  bool Timing() { return tk_.GetTimerPeriod(p().main.stopwatch_timer) > 0; }
+  bool CountingDown() {
+    return tk_.GetTimerPeriod(p().main.countdown_timer) > 0;
+  }
   // Starts timing without a countdown at `at` on the counter.
   void StartTimingAt(uint32_t at) {
     tk_.uptime = at;
-    tk_.Click(p().c.start);
+    tk_.Click(p().main.start);
     ASSERT_TRUE(Timing());
     ASSERT_EQ(p().attempt.start_tick, at);
   }
@@ -70,41 +72,41 @@ TEST_F(PressTimingTest, StopTakesThePressTimeWhenItCanBeTrusted) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     Start();
-    tk_.SetChecked(p().c.radio_oll, true);
+    tk_.SetChecked(p().main.radio_oll, true);
     SetSeconds("0", "0");
     StartTimingAt(r.start);
     tk_.uptime = r.handled;
-    tk_.MousePress(p().c.start, r.pressed);
+    tk_.MousePress(p().main.start, r.pressed);
     EXPECT_FALSE(Timing());
     EXPECT_EQ(p().attempt.pending_result, r.expected);
-    EXPECT_EQ(tk_.GetText(p().c.time_label), TimeText(r.expected));
+    EXPECT_EQ(tk_.GetText(p().main.time_label), TimeText(r.expected));
   }
 }
 
 TEST_F(PressTimingTest, PressStartsAndStopsAndTheReleaseDoesNothingMore) {
   // Mouse: the attempt starts as the button goes down.
   tk_.uptime = 500;
-  tk_.MousePress(p().c.start, 480);
+  tk_.MousePress(p().main.start, 480);
   EXPECT_TRUE(Timing());
   // The start is read after the draw, when the case is on screen.
   EXPECT_EQ(p().attempt.start_tick, 500u);
   tk_.uptime = 700;
-  tk_.MouseRelease(p().c.start);
+  tk_.MouseRelease(p().main.start);
   EXPECT_TRUE(Timing());
 
   // A press held 300 ms at the stop records the press.
   tk_.uptime = 2010;
-  tk_.MousePress(p().c.start, 2000);
+  tk_.MousePress(p().main.start, 2000);
   tk_.uptime = 2300;
-  tk_.MouseRelease(p().c.start);
+  tk_.MouseRelease(p().main.start);
   EXPECT_EQ(p().attempt.pending_result, 1500);
-  EXPECT_EQ(tk_.Focus(), p().c.accept);
-  EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
+  EXPECT_EQ(tk_.Focus(), p().main.accept);
+  EXPECT_TRUE(tk_.IsEnabled(p().main.accept));
   EXPECT_EQ(Recorded(), 0);
 
   // Keyboard, with a countdown: Space on the focused start button starts it.
-  tk_.Click(p().c.abandon);
-  ASSERT_EQ(tk_.Focus(), p().c.start);
+  tk_.Click(p().main.abandon);
+  ASSERT_EQ(tk_.Focus(), p().main.start);
   SetSeconds("2", "1");
   tk_.PressKey(kSpace, 3000);
   EXPECT_TRUE(CountingDown());
@@ -113,7 +115,7 @@ TEST_F(PressTimingTest, PressStartsAndStopsAndTheReleaseDoesNothingMore) {
 }
 
 TEST_F(PressTimingTest, HeldSpaceClicksOnce) {
-  tk_.SetFocus(p().c.start);
+  tk_.SetFocus(p().main.start);
   tk_.uptime = 1000;
   tk_.PressKey(kSpace, 1000);
   ASSERT_TRUE(Timing());
@@ -132,7 +134,7 @@ TEST_F(PressTimingTest, HeldSpaceClicksOnce) {
   tk_.uptime = 5000;
   tk_.PressKey(kSpace, 5000);
   ASSERT_FALSE(Timing());
-  ASSERT_EQ(tk_.Focus(), p().c.accept);
+  ASSERT_EQ(tk_.Focus(), p().main.accept);
   for (uint32_t t = 5600; t < 8000; t += 40) {
     tk_.uptime = t;
     tk_.PressKey(kSpace, t, /*repeat=*/true);
@@ -140,30 +142,30 @@ TEST_F(PressTimingTest, HeldSpaceClicksOnce) {
   tk_.uptime = 8000;
   tk_.ReleaseKey(kSpace);
   EXPECT_EQ(p().attempt.pending_result, 4000);
-  EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
+  EXPECT_TRUE(tk_.IsEnabled(p().main.accept));
   EXPECT_EQ(Recorded(), 0);
   EXPECT_FALSE(Timing());
 }
 
 TEST_F(PressTimingTest, SpaceDuringTheCountdownDoesNothing) {
   SetSeconds("3", "2");
-  tk_.SetFocus(p().c.start);
+  tk_.SetFocus(p().main.start);
   tk_.PressKey(kSpace, 0);
   tk_.ReleaseKey(kSpace);
   ASSERT_TRUE(CountingDown());
   // The start button is off, and the focus has gone to no other control.
   EXPECT_EQ(tk_.Focus(), kNoControl);
-  const Text time = tk_.GetText(p().c.time_label);
+  const Text time = tk_.GetText(p().main.time_label);
   for (int i = 0; i < 3; ++i) {
     tk_.PressKey(kSpace, 100 + i);
     tk_.ReleaseKey(kSpace);
   }
   EXPECT_TRUE(CountingDown());
-  EXPECT_EQ(tk_.GetText(p().c.time_label), time);
+  EXPECT_EQ(tk_.GetText(p().main.time_label), time);
   EXPECT_EQ(tk_.LastWindow("StatisticsWindow"), kNoWindow);
-  for (int i = 0; i < 3; ++i) tk_.Tick(p().c.countdown_timer);
+  for (int i = 0; i < 3; ++i) tk_.Tick(p().main.countdown_timer);
   EXPECT_TRUE(Timing());
-  EXPECT_EQ(tk_.Focus(), p().c.start);
+  EXPECT_EQ(tk_.Focus(), p().main.start);
 }
 
 // For 300 ms after the stop, a key press on accept or abandon is taken for
@@ -185,13 +187,13 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
     SCOPED_TRACE(r.button + (r.keyboard ? " key " : " mouse ") +
                  std::to_string(r.after_stop));
     Start();
-    tk_.SetChecked(p().c.radio_oll, true);
+    tk_.SetChecked(p().main.radio_oll, true);
     SetSeconds("0", "0");
     // Earlier rows' accepted times come back from the recovery copy.
     const std::vector<Text> book_before = p().score_book;
     StartTimingAt(1000);
     tk_.uptime = 3000;
-    tk_.MousePress(p().c.start, 3000);
+    tk_.MousePress(p().main.start, 3000);
     ASSERT_EQ(p().attempt.pending_result, 2000);
     const ControlId button = Main(r.button);
     const uint32_t down = 3000 + r.after_stop;
@@ -205,7 +207,7 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
       tk_.MousePress(button, down);
       tk_.MouseRelease(button);
     }
-    const bool idle = tk_.IsEnabled(p().c.start);
+    const bool idle = tk_.IsEnabled(p().main.start);
     EXPECT_EQ(idle, r.acts);
     if (r.button == names::kAccept) {
       EXPECT_EQ(p().score_book != book_before, r.acts);
@@ -215,7 +217,7 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
       tk_.uptime = 3500;
       tk_.PressKey(kSpace, 3500);
       tk_.ReleaseKey(kSpace);
-      EXPECT_TRUE(tk_.IsEnabled(p().c.start));
+      EXPECT_TRUE(tk_.IsEnabled(p().main.start));
     }
   }
 }
@@ -223,7 +225,7 @@ TEST_F(PressTimingTest, AcceptAndAbandonIgnoreKeysRightAfterTheStop) {
 // Countdown 0, a quick double tap and a third tap: the second tap stops at
 // its press, the third cannot store the time as the case's best.
 TEST_F(PressTimingTest, TripleTapLeavesTheTimePending) {
-  tk_.SetFocus(p().c.start);
+  tk_.SetFocus(p().main.start);
   tk_.uptime = 1000;
   tk_.PressKey(kSpace, 1000);
   tk_.ReleaseKey(kSpace);
@@ -235,7 +237,7 @@ TEST_F(PressTimingTest, TripleTapLeavesTheTimePending) {
   tk_.PressKey(kSpace, 1140);
   tk_.ReleaseKey(kSpace);
   EXPECT_EQ(Recorded(), 0);
-  EXPECT_TRUE(tk_.IsEnabled(p().c.accept));
+  EXPECT_TRUE(tk_.IsEnabled(p().main.accept));
   EXPECT_EQ(p().attempt.pending_result, 50);
 }
 
@@ -244,10 +246,10 @@ TEST_F(PressTimingTest, TripleTapLeavesTheTimePending) {
 TEST_F(PressTimingTest, PressFromBeforeTheStartDoesNotStop) {
   StartTimingAt(5000);
   tk_.uptime = 5005;
-  tk_.MousePress(p().c.start, 4998);
+  tk_.MousePress(p().main.start, 4998);
   EXPECT_TRUE(Timing());
   tk_.uptime = 6000;
-  tk_.MousePress(p().c.start, 5990);
+  tk_.MousePress(p().main.start, 5990);
   EXPECT_EQ(p().attempt.pending_result, 990);
 }
 
@@ -258,7 +260,7 @@ TEST_F(PressTimingTest, AllExcludedDuringTimingStillStops) {
   for (int n = 1; n <= CaseCount(CaseSet::kPll); ++n)
     tk_.SetChecked(p().tiles[CaseSet::kPll].checks[n], true);
   tk_.uptime = 3900;
-  tk_.MousePress(p().c.start, 3900);
+  tk_.MousePress(p().main.start, 3900);
   EXPECT_FALSE(Timing());
   EXPECT_EQ(p().attempt.pending_result, 2900);
   EXPECT_TRUE(tk_.messages.empty());

@@ -41,12 +41,12 @@ struct ProgramRun {
   ControlId Check(CaseSet set, int n) const { return p->tiles[set].checks[n]; }
   Options Read() const {
     Options o;
-    o.real_frequency = tk.IsChecked(p->c.real_frequency);
-    o.pll = tk.IsChecked(p->c.radio_pll);
-    EXPECT_NE(tk.IsChecked(p->c.radio_oll), o.pll);
-    EXPECT_EQ(tk.GetPage(p->c.pages), o.pll ? 1 : 0);
-    o.countdown = tk.GetText(p->c.countdown_edit);
-    o.reveal = tk.GetText(p->c.reveal_edit);
+    o.real_frequency = tk.IsChecked(p->main.real_frequency);
+    o.pll = tk.IsChecked(p->main.radio_pll);
+    EXPECT_NE(tk.IsChecked(p->main.radio_oll), o.pll);
+    EXPECT_EQ(tk.GetPage(p->main.pages), o.pll ? 1 : 0);
+    o.countdown = tk.GetText(p->main.countdown_edit);
+    o.reveal = tk.GetText(p->main.reveal_edit);
     for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
       for (int n = 1; n <= CaseCount(set); ++n)
         if (tk.IsChecked(Check(set, n)))
@@ -54,10 +54,10 @@ struct ProgramRun {
     return o;
   }
   void Apply(const Options& o) {
-    tk.SetChecked(p->c.real_frequency, o.real_frequency);
-    tk.Click(o.pll ? p->c.radio_pll : p->c.radio_oll);
-    tk.SetText(p->c.countdown_edit, o.countdown);
-    tk.SetText(p->c.reveal_edit, o.reveal);
+    tk.SetChecked(p->main.real_frequency, o.real_frequency);
+    tk.Click(o.pll ? p->main.radio_pll : p->main.radio_oll);
+    tk.SetText(p->main.countdown_edit, o.countdown);
+    tk.SetText(p->main.reveal_edit, o.reveal);
     for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
       const auto& excluded =
           set == CaseSet::kOll ? o.oll_excluded : o.pll_excluded;
@@ -265,7 +265,7 @@ TEST_F(SettingsTest, FailedWriteIsIgnoredAndTheOldFileStays) {
   WriteIni("[训练内容]\r\n开始前倒计时=5\r\n");
   const std::string old = ReadFile(IniPath());
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "8");
+  run->tk.SetText(run->p->main.countdown_edit, "8");
   {
     testing::FileSizeLimit full_disk(10);
     run->Close();
@@ -292,8 +292,8 @@ TEST_F(SettingsTest, PastedLineBreaksCannotPoisonTheFile) {
     std::filesystem::remove(IniPath());
     Start()->Close();  // a file with the defaults
     auto first = Start();
-    first->tk.SetText(first->p->c.countdown_edit, pasted);
-    first->tk.SetText(first->p->c.reveal_edit, pasted);
+    first->tk.SetText(first->p->main.countdown_edit, pasted);
+    first->tk.SetText(first->p->main.reveal_edit, pasted);
     first->tk.SetChecked(first->Check(CaseSet::kOll, 4), true);
     first->Close();
     EXPECT_EQ(ReadFile(IniPath()).find("99"), std::string::npos);
@@ -312,7 +312,7 @@ TEST_F(SettingsTest, ForeignLinesKeepTheirBytesAndLineEnds) {
   const std::string tail = "\n[x]\r\ny=\xff\xfe\n";
   WriteFile(IniPath(), "; mine\n" + Gbk("[训练内容]\n开始前倒计时=3\n") + tail);
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "9");
+  run->tk.SetText(run->p->main.countdown_edit, "9");
   run->Close();
   const std::string after = ReadFile(IniPath());
   EXPECT_EQ(after.substr(0, 7), "; mine\n");
@@ -330,7 +330,7 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   WriteFile(target, "[keep]\r\n");
   fs::create_symlink(target, IniPath());
   auto run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "7");
+  run->tk.SetText(run->p->main.countdown_edit, "7");
   run->Close();
   EXPECT_EQ(ReadFile(target), "[keep]\r\n");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(IniPath())));
@@ -341,7 +341,7 @@ TEST_F(SettingsTest, TheEntryIsReplacedNeverALinksTargetNorAReadOnlyFile) {
   fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::group_read |
                                  fs::perms::others_read);
   run = Start();
-  run->tk.SetText(run->p->c.countdown_edit, "8");
+  run->tk.SetText(run->p->main.countdown_edit, "8");
   run->Close();
   EXPECT_EQ(ReadFile(IniPath()), old);
   EXPECT_EQ(
@@ -355,7 +355,7 @@ TEST_F(SettingsTest, AnOversizedFileGivesDefaultsAndIsKept) {
   std::filesystem::resize_file(IniPath(), 100ull << 30);
   auto run = Start();
   EXPECT_EQ(run->Read(), Options());
-  run->tk.SetText(run->p->c.countdown_edit, "6");
+  run->tk.SetText(run->p->main.countdown_edit, "6");
   run->Close();
   EXPECT_EQ(std::filesystem::file_size(IniPath()), 100ull << 30);
 }

@@ -25,9 +25,9 @@ namespace {
 class KeyboardInputWidgetTest : public testing::QtProgramTest {
  protected:
   KeyboardInputWidgetTest() {
-    tk_.SetChecked(p_->c.radio_oll, true);
-    tk_.SetText(p_->c.countdown_edit, "0");
-    tk_.SetText(p_->c.reveal_edit, "0");
+    tk_.SetChecked(p_->main.radio_oll, true);
+    tk_.SetText(p_->main.countdown_edit, "0");
+    tk_.SetText(p_->main.reveal_edit, "0");
     QWidget* window = tk_.WindowWidget(p_->main_window);
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -50,27 +50,27 @@ class KeyboardInputWidgetTest : public testing::QtProgramTest {
     e->setTimestamp(time);
     QCoreApplication::postEvent(w, e);
   }
-  bool Timing() { return tk_.GetTimerPeriod(p_->c.stopwatch_timer) > 0; }
+  bool Timing() { return tk_.GetTimerPeriod(p_->main.stopwatch_timer) > 0; }
 };
 
 TEST_F(KeyboardInputWidgetTest, StartButtonActsOnTheMousePress) {
-  QAbstractButton* start = Button(p_->c.start);
+  QAbstractButton* start = Button(p_->main.start);
   QTest::mousePress(start, Qt::LeftButton);
   EXPECT_TRUE(Timing());
   QTest::mouseRelease(start, Qt::LeftButton);
   EXPECT_TRUE(Timing());
   QTest::mousePress(start, Qt::LeftButton);
   EXPECT_FALSE(Timing());
-  EXPECT_TRUE(tk_.IsEnabled(p_->c.accept));
+  EXPECT_TRUE(tk_.IsEnabled(p_->main.accept));
   QTest::mouseRelease(start, Qt::LeftButton);
   // The release over the now disabled start clicked nothing else.
-  EXPECT_TRUE(tk_.IsEnabled(p_->c.accept));
+  EXPECT_TRUE(tk_.IsEnabled(p_->main.accept));
 }
 
 // The event loop is blocked for 200 ms between the press and its handling:
 // the stop still records the moment of the press.
 TEST_F(KeyboardInputWidgetTest, StopHandledLateRecordsThePressTime) {
-  QAbstractButton* start = Button(p_->c.start);
+  QAbstractButton* start = Button(p_->main.start);
   start->click();
   ASSERT_TRUE(Timing());
   QTest::qWait(50);
@@ -102,7 +102,7 @@ TEST_F(KeyboardInputWidgetTest, HeldSpaceClicksOnce) {
     PostKey(target, QEvent::KeyRelease, Qt::Key_Space, now);
     QCoreApplication::processEvents();
   };
-  QWidget* box = tk_.Widget(p_->c.real_frequency);
+  QWidget* box = tk_.Widget(p_->main.real_frequency);
   QAbstractButton* check = box->findChild<QAbstractButton*>();
   if (!check) check = qobject_cast<QAbstractButton*>(box);
   ASSERT_NE(check, nullptr);
@@ -118,7 +118,7 @@ TEST_F(KeyboardInputWidgetTest, HeldSpaceClicksOnce) {
 
   // Held on from the stop: the focus is on accept, the guard is over, and
   // still the repeats do not accept the time.
-  QAbstractButton* start = Button(p_->c.start);
+  QAbstractButton* start = Button(p_->main.start);
   start->click();
   ASSERT_TRUE(Timing());
   QTest::qWait(20);
@@ -126,21 +126,21 @@ TEST_F(KeyboardInputWidgetTest, HeldSpaceClicksOnce) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(Timing());
   QTest::qWait(700);
-  hold(tk_.Widget(p_->c.accept), false, false);
-  EXPECT_TRUE(tk_.IsEnabled(p_->c.accept));
-  EXPECT_FALSE(tk_.IsEnabled(p_->c.start));
+  hold(tk_.Widget(p_->main.accept), false, false);
+  EXPECT_TRUE(tk_.IsEnabled(p_->main.accept));
+  EXPECT_FALSE(tk_.IsEnabled(p_->main.start));
 }
 
 // Qt would hand the focus of the start button, disabled for the countdown,
 // to the next control (the report button), where a Space opens the report.
 TEST_F(KeyboardInputWidgetTest, CountdownLeavesTheFocusOnNoControl) {
-  tk_.SetText(p_->c.countdown_edit, "3");
-  tk_.SetText(p_->c.reveal_edit, "2");
-  QAbstractButton* start = Button(p_->c.start);
+  tk_.SetText(p_->main.countdown_edit, "3");
+  tk_.SetText(p_->main.reveal_edit, "2");
+  QAbstractButton* start = Button(p_->main.start);
   start->setFocus();
   QTest::keyPress(start, Qt::Key_Space);
   QTest::keyRelease(start, Qt::Key_Space);
-  ASSERT_EQ(tk_.GetText(p_->c.start), Gbk("即将开始"));
+  ASSERT_EQ(tk_.GetText(p_->main.start), Gbk("即将开始"));
   EXPECT_EQ(tk_.Focus(), kNoControl);
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
@@ -150,23 +150,23 @@ TEST_F(KeyboardInputWidgetTest, CountdownLeavesTheFocusOnNoControl) {
   QTest::keyClick(focus, Qt::Key_Space);
   QTest::keyClick(focus, Qt::Key_Return);
   EXPECT_EQ(tk_.LastWindow("StatisticsWindow"), kNoWindow);
-  EXPECT_EQ(tk_.GetText(p_->c.start), Gbk("即将开始"));
+  EXPECT_EQ(tk_.GetText(p_->main.start), Gbk("即将开始"));
 }
 
 // Without a window manager the window is never activated, yet X still sends
 // it keys; the start button's focus must not move on to a button then either.
 TEST_F(KeyboardInputWidgetTest,
        CountdownInAnInactiveWindowKeepsFocusOffButtons) {
-  tk_.SetText(p_->c.countdown_edit, "3");
-  tk_.SetText(p_->c.reveal_edit, "2");
+  tk_.SetText(p_->main.countdown_edit, "3");
+  tk_.SetText(p_->main.reveal_edit, "2");
   QWidget* window = tk_.WindowWidget(p_->main_window);
-  QAbstractButton* start = Button(p_->c.start);
+  QAbstractButton* start = Button(p_->main.start);
   start->setFocus();
   QApplication::setActiveWindow(nullptr);
   ASSERT_EQ(window->focusWidget(), start);
   QTest::keyPress(start, Qt::Key_Space);
   QTest::keyRelease(start, Qt::Key_Space);
-  ASSERT_EQ(tk_.GetText(p_->c.start), Gbk("即将开始"));
+  ASSERT_EQ(tk_.GetText(p_->main.start), Gbk("即将开始"));
   QWidget* focus = window->focusWidget();
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(qobject_cast<QAbstractButton*>(focus), nullptr)
@@ -174,7 +174,7 @@ TEST_F(KeyboardInputWidgetTest,
 }
 
 TEST_F(KeyboardInputWidgetTest, InputMethodCommitsPassTheDigitsFilter) {
-  auto* edit = qobject_cast<QLineEdit*>(tk_.Widget(p_->c.countdown_edit));
+  auto* edit = qobject_cast<QLineEdit*>(tk_.Widget(p_->main.countdown_edit));
   edit->setText("");
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8("3abc-１２秒5"));
@@ -199,7 +199,7 @@ TEST_F(KeyboardInputWidgetTest, PasteKeepsTheFirstLineInASingleLineBox) {
       {"1", 1, "\r\n2", "1"},
       {"", 0, "-4 ab", "-4 ab"},  // pastes are not filtered otherwise
   };
-  auto* edit = qobject_cast<QLineEdit*>(tk_.Widget(p_->c.reveal_edit));
+  auto* edit = qobject_cast<QLineEdit*>(tk_.Widget(p_->main.reveal_edit));
   for (const Row& r : rows) {
     SCOPED_TRACE(r.pasted);
     edit->setText(r.before);
@@ -209,7 +209,7 @@ TEST_F(KeyboardInputWidgetTest, PasteKeepsTheFirstLineInASingleLineBox) {
     EXPECT_EQ(edit->text().toStdString(), r.after);
   }
   // The multi-line formula box keeps its lines.
-  auto* hint = tk_.Widget(p_->c.hint_edit);
+  auto* hint = tk_.Widget(p_->main.hint_edit);
   ASSERT_EQ(qobject_cast<QLineEdit*>(hint), nullptr);
 }
 

@@ -81,14 +81,14 @@ TEST_F(QtRobustnessTest, AHintOfAnyLengthShowsAtOnce) {
   const Text huge(10 << 20, 'R');  // 10 MiB without a space
   QElapsedTimer timer;
   timer.start();
-  tk_.SetText(p_->c.hint_edit, huge);
+  tk_.SetText(p_->main.hint_edit, huge);
   hint->repaint();
   QApplication::processEvents();
   EXPECT_LT(timer.elapsed(), 500);  // about 10 ms here; it was minutes
-  EXPECT_EQ(tk_.GetText(p_->c.hint_edit), huge);
+  EXPECT_EQ(tk_.GetText(p_->main.hint_edit), huge);
   // A usual hint is shown whole and reads back as it was.
-  tk_.SetText(p_->c.hint_edit, Gbk("R U R' U'\r\n第二行"));
-  EXPECT_EQ(tk_.GetText(p_->c.hint_edit), Gbk("R U R' U'\r\n第二行"));
+  tk_.SetText(p_->main.hint_edit, Gbk("R U R' U'\r\n第二行"));
+  EXPECT_EQ(tk_.GetText(p_->main.hint_edit), Gbk("R U R' U'\r\n第二行"));
   EXPECT_EQ(hint->toPlainText(), QString::fromUtf8("R U R' U'\n第二行"));
 }
 
@@ -99,13 +99,13 @@ TEST_F(QtRobustnessTest, TheTimeDisplayKeepsOnlyTheGlyphsOfATime) {
   // 10 KB of distinct characters, as a hand-edited countdown value could be.
   QString text;
   for (char16_t c = 0x4E00; text.size() < 5000; ++c) text += QChar(c);
-  tk_.SetText(p_->c.time_label, Gbk(text.toStdString()));
+  tk_.SetText(p_->main.time_label, Gbk(text.toStdString()));
   label->grab();
-  tk_.SetText(p_->c.time_label, "12.34");
+  tk_.SetText(p_->main.time_label, "12.34");
   label->grab();
   // Each cached glyph of that size costs about 115 KB: 5000 would be 575 MB.
   EXPECT_LT(ResidentBytes() - before, 64l << 20);
-  EXPECT_EQ(tk_.GetText(p_->c.time_label), "12.34");
+  EXPECT_EQ(tk_.GetText(p_->main.time_label), "12.34");
 }
 
 }  // namespace
