@@ -18,33 +18,31 @@
 
 namespace velquist {
 
-namespace n = names;
-
 void ResolveMainControls(Program& p) {
   auto find = [&](const std::string& name) {
     return p.tk.Find(p.main_window, name);
   };
   MainControls& c = p.main;
-  c.case_picture = find(n::kCasePicture);
-  c.time_label = find(n::kTimeLabel);
-  c.start = find(n::kStart);
-  c.accept = find(n::kAccept);
-  c.abandon = find(n::kAbandon);
-  c.report = find(n::kReport);
-  c.reset = find(n::kReset);
-  c.exit = find(n::kExit);
-  c.countdown_edit = find(n::kCountdownEdit);
-  c.reveal_edit = find(n::kRevealEdit);
-  c.real_frequency = find(n::kRealFrequency);
-  c.result_label = find(n::kResultLabel);
-  c.hint_edit = find(n::kHintEdit);
-  c.radio_oll = find(n::kRadioOll);
-  c.radio_pll = find(n::kRadioPll);
-  c.countdown_timer = find(n::kCountdownTimer);
-  c.stopwatch_timer = find(n::kStopwatchTimer);
-  c.pages = find(n::kPages);
-  c.oll_area = find(n::kOllArea);
-  c.oll_scroll = find(n::kOllScroll);
+  c.case_picture = find(names::kCasePicture);
+  c.time_label = find(names::kTimeLabel);
+  c.start = find(names::kStart);
+  c.accept = find(names::kAccept);
+  c.abandon = find(names::kAbandon);
+  c.report = find(names::kReport);
+  c.reset = find(names::kReset);
+  c.exit = find(names::kExit);
+  c.countdown_edit = find(names::kCountdownEdit);
+  c.reveal_edit = find(names::kRevealEdit);
+  c.real_frequency = find(names::kRealFrequency);
+  c.result_label = find(names::kResultLabel);
+  c.hint_edit = find(names::kHintEdit);
+  c.radio_oll = find(names::kRadioOll);
+  c.radio_pll = find(names::kRadioPll);
+  c.countdown_timer = find(names::kCountdownTimer);
+  c.stopwatch_timer = find(names::kStopwatchTimer);
+  c.pages = find(names::kPages);
+  c.oll_area = find(names::kOllArea);
+  c.oll_scroll = find(names::kOllScroll);
   ResolveDrillMenu(p);
 }
 
@@ -118,16 +116,16 @@ WindowHandlers BindMainWindow(Program& p) {
   };
   h.destroying = [&p](WindowId) { MainWindowDestroying(p); };
   h.close_query = [&p](WindowId) { return MayCloseMainWindow(p); };
-  h.Bind(n::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
-  h.Bind(n::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
-  h.BindScroll(n::kOllScroll, [&p](int pos) { OllScrollChanged(p, pos); });
-  h.Bind(n::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
-  h.Bind(n::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
-  h.Bind(n::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });
-  h.Bind(n::kMenuLoad, EventKind::kClick, [&p] { OpenLoadWindow(p); });
-  h.Bind(n::kMenuSave, EventKind::kClick, [&p] { OpenSaveWindow(p); });
-  h.Bind(n::kMenuExportCsv, EventKind::kClick, [&p] { ExportCsv(p); });
-  h.Bind(n::kMenuTrend, EventKind::kClick, [&p] { OpenTrendWindow(p); });
+  h.Bind(names::kRadioOll, EventKind::kClick, [&p] { OllRadioClick(p); });
+  h.Bind(names::kRadioPll, EventKind::kClick, [&p] { PllRadioClick(p); });
+  h.BindScroll(names::kOllScroll, [&p](int pos) { OllScrollChanged(p, pos); });
+  h.Bind(names::kExit, EventKind::kClick, [&p] { CloseMainWindow(p); });
+  h.Bind(names::kMenuQuit, EventKind::kClick, [&p] { CloseMainWindow(p); });
+  h.Bind(names::kMenuAbout, EventKind::kClick, [&p] { OpenAboutWindow(p); });
+  h.Bind(names::kMenuLoad, EventKind::kClick, [&p] { OpenLoadWindow(p); });
+  h.Bind(names::kMenuSave, EventKind::kClick, [&p] { OpenSaveWindow(p); });
+  h.Bind(names::kMenuExportCsv, EventKind::kClick, [&p] { ExportCsv(p); });
+  h.Bind(names::kMenuTrend, EventKind::kClick, [&p] { OpenTrendWindow(p); });
   BindPracticeCycle(p, h);
   BindResults(p, h);
   BindDrillModes(p, h);

@@ -9,8 +9,6 @@
 
 namespace velquist {
 
-namespace n = names;
-
 namespace {
 
 constexpr int kPanelWidth = 104;
@@ -39,30 +37,32 @@ WindowDef StatisticsWindowDef() {
   using K = ControlKind;
   auto& c = w.controls;
 
-  ControlDef edit = MakeControl(n::kStatsEdit, K::kEdit, "", 8, 8, 480, 384);
+  ControlDef edit =
+      MakeControl(names::kStatsEdit, K::kEdit, "", 8, 8, 480, 384);
   edit.multi_line = true;
   edit.word_wrap = true;
   edit.v_scroll_bar = true;
   edit.sunken = true;
   c.push_back(edit);
 
-  c.push_back(MakeControl(n::kStatsPanel, K::kPanel, "", 600 - kPanelWidth, 8,
-                          kPanelWidth, 244));
-  c.push_back(MakeControl(n::kStatsGroup, K::kGroupBox, n::kStatsPanel, 8, 8,
-                          88, 116, "统计哪种成绩"));
-  c.push_back(MakeControl(n::kStatsOll, K::kRadio, n::kStatsGroup, 8, 16, 64,
-                          24, "OLL"));
-  c.push_back(MakeControl(n::kStatsPll, K::kRadio, n::kStatsGroup, 8, 48, 64,
-                          24, "PLL"));
-  c.push_back(MakeControl(n::kStatsBoth, K::kRadio, n::kStatsGroup, 8, 80, 64,
-                          24, "OLL+PLL"));
+  c.push_back(MakeControl(names::kStatsPanel, K::kPanel, "", 600 - kPanelWidth,
+                          8, kPanelWidth, 244));
+  c.push_back(MakeControl(names::kStatsGroup, K::kGroupBox, names::kStatsPanel,
+                          8, 8, 88, 116, "统计哪种成绩"));
+  c.push_back(MakeControl(names::kStatsOll, K::kRadio, names::kStatsGroup, 8,
+                          16, 64, 24, "OLL"));
+  c.push_back(MakeControl(names::kStatsPll, K::kRadio, names::kStatsGroup, 8,
+                          48, 64, 24, "PLL"));
+  c.push_back(MakeControl(names::kStatsBoth, K::kRadio, names::kStatsGroup, 8,
+                          80, 64, 24, "OLL+PLL"));
   c.back().checked = true;
-  c.push_back(MakeControl(n::kStatsShowEmpty, K::kCheckBox, n::kStatsPanel, 8,
-                          128, 80, 24, "显示未出现的Case"));
-  c.push_back(MakeControl(n::kStatsCopy, K::kButton, n::kStatsPanel, 8, 160, 80,
-                          32, "复制成绩"));
-  c.push_back(MakeControl(n::kStatsExit, K::kButton, n::kStatsPanel, 8, 200, 80,
-                          32, "退出统计"));
+  c.push_back(MakeControl(names::kStatsShowEmpty, K::kCheckBox,
+                          names::kStatsPanel, 8, 128, 80, 24,
+                          "显示未出现的Case"));
+  c.push_back(MakeControl(names::kStatsCopy, K::kButton, names::kStatsPanel, 8,
+                          160, 80, 32, "复制成绩"));
+  c.push_back(MakeControl(names::kStatsExit, K::kButton, names::kStatsPanel, 8,
+                          200, 80, 32, "退出统计"));
   return w;
 }
 
@@ -79,11 +79,11 @@ WindowHandlers BindStatisticsWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, &tk, s](WindowId w) {
     s->window = w;
-    s->panel = tk.Find(w, n::kStatsPanel);
-    s->view.edit = tk.Find(w, n::kStatsEdit);
-    s->view.only_oll = tk.Find(w, n::kStatsOll);
-    s->view.only_pll = tk.Find(w, n::kStatsPll);
-    s->view.show_empty = tk.Find(w, n::kStatsShowEmpty);
+    s->panel = tk.Find(w, names::kStatsPanel);
+    s->view.edit = tk.Find(w, names::kStatsEdit);
+    s->view.only_oll = tk.Find(w, names::kStatsOll);
+    s->view.only_pll = tk.Find(w, names::kStatsPll);
+    s->view.show_empty = tk.Find(w, names::kStatsShowEmpty);
     ClientSizeFixup(tk, w, BorderStyle::kFixed);
     BuildReport(p, s->view);
   };
@@ -96,12 +96,13 @@ WindowHandlers BindStatisticsWindow(Program& p) {
   h.destroying = [s](WindowId) { ++s->view.generation; };
   auto rebuild = [&p, s] { BuildReport(p, s->view); };
   for (const std::string* option :
-       {&n::kStatsOll, &n::kStatsPll, &n::kStatsBoth, &n::kStatsShowEmpty})
+       {&names::kStatsOll, &names::kStatsPll, &names::kStatsBoth,
+        &names::kStatsShowEmpty})
     h.Bind(*option, EventKind::kClick, rebuild);
   // What the box shows now, the user's own edits included.
-  h.Bind(n::kStatsCopy, EventKind::kClick,
+  h.Bind(names::kStatsCopy, EventKind::kClick,
          [&tk, s] { tk.SetClipboardText(tk.GetText(s->view.edit)); });
-  h.Bind(n::kStatsExit, EventKind::kClick,
+  h.Bind(names::kStatsExit, EventKind::kClick,
          [&tk, s] { tk.CloseWindow(s->window); });
   return h;
 }

@@ -12,8 +12,6 @@
 
 namespace velquist {
 
-namespace n = names;
-
 namespace {
 
 constexpr int kWidth = 800;
@@ -176,18 +174,18 @@ WindowDef TrendWindowDef() {
   w.maximise_box = true;
   using K = ControlKind;
   auto& c = w.controls;
-  c.push_back(
-      MakeControl(n::kTrendCaseLabel, K::kLabel, "", 8, 10, 40, 20, "Case："));
-  c.push_back(MakeControl(n::kTrendCase, K::kComboBox, "", 48, 8, 200, 24));
-  c.push_back(MakeControl(n::kTrendChart, K::kChart, "", 8, 40,
+  c.push_back(MakeControl(names::kTrendCaseLabel, K::kLabel, "", 8, 10, 40, 20,
+                          "Case："));
+  c.push_back(MakeControl(names::kTrendCase, K::kComboBox, "", 48, 8, 200, 24));
+  c.push_back(MakeControl(names::kTrendChart, K::kChart, "", 8, 40,
                           kWidth - kPanelWidth - 24, kHeight - 48));
   ControlDef figures =
-      MakeControl(n::kTrendFigures, K::kLabel, "", kWidth - kPanelWidth - 8, 40,
-                  kPanelWidth, 200);
+      MakeControl(names::kTrendFigures, K::kLabel, "", kWidth - kPanelWidth - 8,
+                  40, kPanelWidth, 200);
   figures.word_wrap = true;
   figures.v_center = false;
   c.push_back(figures);
-  c.push_back(MakeControl(n::kTrendClose, K::kButton, "", kWidth - 96,
+  c.push_back(MakeControl(names::kTrendClose, K::kButton, "", kWidth - 96,
                           kHeight - 32, 88, 24, "关闭"));
   return w;
 }
@@ -198,10 +196,10 @@ WindowHandlers BindTrendWindow(Program& p) {
   WindowHandlers h;
   h.created = [&p, &tk, s](WindowId w) {
     s->window = w;
-    s->chooser = tk.Find(w, n::kTrendCase);
-    s->chart = tk.Find(w, n::kTrendChart);
-    s->figures = tk.Find(w, n::kTrendFigures);
-    s->close = tk.Find(w, n::kTrendClose);
+    s->chooser = tk.Find(w, names::kTrendCase);
+    s->chart = tk.Find(w, names::kTrendChart);
+    s->figures = tk.Find(w, names::kTrendFigures);
+    s->close = tk.Find(w, names::kTrendClose);
     for (int i = 0; i < kCaseCount; ++i) {
       const CaseRef c = CaseOfItem(i);
       tk.ListAdd(s->chooser, CaseTitle(c.set, c.number));
@@ -224,12 +222,12 @@ WindowHandlers BindTrendWindow(Program& p) {
     p.trend_window = kNoWindow;
     p.record_refreshed = nullptr;
   };
-  h.BindPick(n::kTrendCase, [&p, s](int item) {
+  h.BindPick(names::kTrendCase, [&p, s](int item) {
     if (item < 0 || item >= kCaseCount) return;
     s->item = item;
     ShowCase(p, *s);
   });
-  h.Bind(n::kTrendClose, EventKind::kClick,
+  h.Bind(names::kTrendClose, EventKind::kClick,
          [&tk, s] { tk.CloseWindow(s->window); });
   return h;
 }

@@ -14,7 +14,6 @@
 
 namespace velquist {
 
-namespace n = names;
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,19 +47,19 @@ WindowDef SaveWindowDef() {
   w.client_width = 360;
   w.client_height = 112;
   ControlDef label =
-      MakeControl(n::kSaveLabel, ControlKind::kLabel, "", 8, 8, 344, 32,
+      MakeControl(names::kSaveLabel, ControlKind::kLabel, "", 8, 8, 344, 32,
                   "请在下面输入你想要保存的文件名（例如：kelvaro），您的"
                   "记录文件将以文本格式和本程序保存在同一目录下。");
   label.word_wrap = true;
   label.v_center = false;
   w.controls.push_back(label);
   ControlDef edit =
-      MakeControl(n::kSaveNameEdit, ControlKind::kEdit, "", 8, 48, 344, 20);
+      MakeControl(names::kSaveNameEdit, ControlKind::kEdit, "", 8, 48, 344, 20);
   edit.max_length = 128;
   w.controls.push_back(edit);
-  w.controls.push_back(MakeControl(n::kSaveOk, ControlKind::kButton, "", 184,
-                                   80, 80, 24, "确定"));
-  w.controls.push_back(MakeControl(n::kSaveCancel, ControlKind::kButton, "",
+  w.controls.push_back(MakeControl(names::kSaveOk, ControlKind::kButton, "",
+                                   184, 80, 80, 24, "确定"));
+  w.controls.push_back(MakeControl(names::kSaveCancel, ControlKind::kButton, "",
                                    272, 80, 80, 24, "取消"));
   return w;
 }
@@ -71,11 +70,11 @@ WindowDef LoadWindowDef() {
   w.title = Gbk("读入成绩");
   w.client_width = 200;
   w.client_height = 256;
-  w.controls.push_back(
-      MakeControl(n::kLoadFileList, ControlKind::kListBox, "", 8, 8, 180, 208));
-  w.controls.push_back(MakeControl(n::kLoadOk, ControlKind::kButton, "", 8, 224,
-                                   80, 24, "确定"));
-  w.controls.push_back(MakeControl(n::kLoadCancel, ControlKind::kButton, "",
+  w.controls.push_back(MakeControl(names::kLoadFileList, ControlKind::kListBox,
+                                   "", 8, 8, 180, 208));
+  w.controls.push_back(MakeControl(names::kLoadOk, ControlKind::kButton, "", 8,
+                                   224, 80, 24, "确定"));
+  w.controls.push_back(MakeControl(names::kLoadCancel, ControlKind::kButton, "",
                                    112, 224, 80, 24, "取消"));
   return w;
 }
@@ -105,7 +104,7 @@ Text ListTextOfName(const std::string& native_name) {
 }
 
 void SaveHistoryFile(Program& p, WindowId save_window) {
-  const Text typed = p.tk.GetText(p.tk.Find(save_window, n::kSaveNameEdit));
+  const Text typed = p.tk.GetText(p.tk.Find(save_window, names::kSaveNameEdit));
   if (typed.empty()) {
     p.tk.MessageBox(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
                     Gbk("错误"));
@@ -142,7 +141,7 @@ void ListHistoryFiles(Program& p, WindowId load_window,
       native_names.push_back(name);
     p.tk.ProcessEvents();
   }
-  const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
+  const ControlId list = p.tk.Find(load_window, names::kLoadFileList);
   for (const std::string& name : native_names) {
     p.tk.ListAdd(list, ListTextOfName(name));
     p.tk.ProcessEvents();
@@ -151,7 +150,7 @@ void ListHistoryFiles(Program& p, WindowId load_window,
 
 void LoadHistoryFile(Program& p, WindowId load_window,
                      const std::vector<std::string>& native_names) {
-  const ControlId list = p.tk.Find(load_window, n::kLoadFileList);
+  const ControlId list = p.tk.Find(load_window, names::kLoadFileList);
   const int index = p.tk.ListSelected(list);
   if (index < 0) {
     p.tk.MessageBox(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
@@ -185,12 +184,12 @@ WindowHandlers BindSaveWindow(Program& p) {
     *window = w;
     ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
   };
-  h.Bind(n::kSaveOk, EventKind::kClick,
+  h.Bind(names::kSaveOk, EventKind::kClick,
          [&p, window] { SaveHistoryFile(p, *window); });
-  h.BindKeyUp(n::kSaveNameEdit, [&p, window](Key key) {
+  h.BindKeyUp(names::kSaveNameEdit, [&p, window](Key key) {
     if (key == Key::kEnter) SaveHistoryFile(p, *window);
   });
-  h.Bind(n::kSaveCancel, EventKind::kClick,
+  h.Bind(names::kSaveCancel, EventKind::kClick,
          [&p, window] { p.tk.CloseWindow(*window); });
   return h;
 }
@@ -207,10 +206,10 @@ WindowHandlers BindLoadWindow(Program& p) {
     ClientSizeFixup(p.tk, w, BorderStyle::kFixedTool);
     ListHistoryFiles(p, w, state->native_names);
   };
-  h.Bind(n::kLoadOk, EventKind::kClick, [&p, state] {
+  h.Bind(names::kLoadOk, EventKind::kClick, [&p, state] {
     LoadHistoryFile(p, state->window, state->native_names);
   });
-  h.Bind(n::kLoadCancel, EventKind::kClick,
+  h.Bind(names::kLoadCancel, EventKind::kClick,
          [&p, state] { p.tk.CloseWindow(state->window); });
   return h;
 }

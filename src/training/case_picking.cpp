@@ -5,8 +5,6 @@
 
 namespace velquist {
 
-namespace n = names;
-
 namespace {
 
 void PictureClick(Program& p, CaseSet set, int number) {
@@ -56,15 +54,15 @@ void BindCasePicking(Program& p, WindowHandlers& h) {
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
     for (int number = 1; number <= CaseCount(set); ++number) {
       const std::string nn = SetName(set) + CaseNumberText(number);
-      h.Bind(n::kTilePicturePrefix + nn, EventKind::kClick,
+      h.Bind(names::kTilePicturePrefix + nn, EventKind::kClick,
              [&p, set, number] { PictureClick(p, set, number); });
-      h.Bind(n::kTileCheckPrefix + nn, EventKind::kClick,
+      h.Bind(names::kTileCheckPrefix + nn, EventKind::kClick,
              [&p, set, number] { ShowExclusion(p, set, number); });
     }
   }
-  h.Bind(n::kMenuIncludePage, EventKind::kClick,
+  h.Bind(names::kMenuIncludePage, EventKind::kClick,
          [&p] { ExcludeWholePage(p, false); });
-  h.Bind(n::kMenuExcludePage, EventKind::kClick,
+  h.Bind(names::kMenuExcludePage, EventKind::kClick,
          [&p] { ExcludeWholePage(p, true); });
 }
 

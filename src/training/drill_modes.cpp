@@ -7,8 +7,6 @@
 
 namespace velquist {
 
-namespace n = names;
-
 namespace {
 
 // Counting down or timing: an attempt whose hint recall practice keeps back.
@@ -46,12 +44,12 @@ void ResolveDrillMenu(Program& p) {
     return p.tk.Find(p.main_window, name);
   };
   DrillMenu& m = p.drill.menu;
-  m.undo = find(n::kMenuUndo);
-  m.slow_cases = find(n::kMenuSlowCases);
-  m.each_once = find(n::kMenuEachOnce);
-  m.hide_hint = find(n::kMenuHideHint);
-  m.include_page = find(n::kMenuIncludePage);
-  m.exclude_page = find(n::kMenuExcludePage);
+  m.undo = find(names::kMenuUndo);
+  m.slow_cases = find(names::kMenuSlowCases);
+  m.each_once = find(names::kMenuEachOnce);
+  m.hide_hint = find(names::kMenuHideHint);
+  m.include_page = find(names::kMenuIncludePage);
+  m.exclude_page = find(names::kMenuExcludePage);
 }
 
 bool SlowCasesOn(const Program& p) {
@@ -95,9 +93,9 @@ void HintAtStop(Program& p) {
 }
 
 void BindDrillModes(Program& p, WindowHandlers& h) {
-  h.Bind(n::kMenuSlowCases, EventKind::kClick, [&p] { SlowCasesClick(p); });
-  h.Bind(n::kMenuEachOnce, EventKind::kClick, [&p] { EachOnceClick(p); });
-  h.Bind(n::kMenuHideHint, EventKind::kClick, [&p] { HideHintClick(p); });
+  h.Bind(names::kMenuSlowCases, EventKind::kClick, [&p] { SlowCasesClick(p); });
+  h.Bind(names::kMenuEachOnce, EventKind::kClick, [&p] { EachOnceClick(p); });
+  h.Bind(names::kMenuHideHint, EventKind::kClick, [&p] { HideHintClick(p); });
 }
 
 }  // namespace velquist

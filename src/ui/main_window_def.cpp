@@ -6,8 +6,6 @@
 
 namespace velquist {
 
-namespace n = names;
-
 namespace {
 
 void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
@@ -19,25 +17,25 @@ void AddTiles(WindowDef& w, CaseSet set, const std::string& parent) {
   for (int n = 1; n <= CaseCount(set); ++n) {
     const Rect r = TileRect(n);
     const std::string nn = CaseNumberText(n);
-    const std::string tile = n::kTilePrefix + set_name + nn;
+    const std::string tile = names::kTilePrefix + set_name + nn;
     w.controls.push_back(MakeControl(tile, ControlKind::kPanel, parent, r.left,
                                      r.top, r.width, r.height));
-    w.controls.push_back(MakeControl(n::kTilePicturePrefix + set_name + nn,
+    w.controls.push_back(MakeControl(names::kTilePicturePrefix + set_name + nn,
                                      ControlKind::kPicture, tile, 0, 0,
                                      kTilePictureSize, kTilePictureSize));
     // A click on the picture includes or excludes the case.
     w.controls.back().clickable = true;
-    ControlDef label =
-        MakeControl(n::kTileLabelPrefix + set_name + nn, ControlKind::kLabel,
-                    tile, kRight, 0, kRightWidth, kSummaryHeight);
+    ControlDef label = MakeControl(names::kTileLabelPrefix + set_name + nn,
+                                   ControlKind::kLabel, tile, kRight, 0,
+                                   kRightWidth, kSummaryHeight);
     label.caption = InitialSummaryText();
     label.word_wrap = true;
     label.v_center = false;
     w.controls.push_back(label);
-    w.controls.push_back(
-        MakeControl(n::kTileCheckPrefix + set_name + nn, ControlKind::kCheckBox,
-                    tile, kRight, kSummaryHeight, kRightWidth,
-                    kTileHeight - 8 - kSummaryHeight, "不出现此Case"));
+    w.controls.push_back(MakeControl(
+        names::kTileCheckPrefix + set_name + nn, ControlKind::kCheckBox, tile,
+        kRight, kSummaryHeight, kRightWidth, kTileHeight - 8 - kSummaryHeight,
+        "不出现此Case"));
   }
 }
 
@@ -47,110 +45,114 @@ void AddTrainingItems(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
   auto item = [&](const std::string& name, const char* caption) {
-    c.push_back(
-        MakeControl(name, K::kMenuItem, n::kMenuTraining, 0, 0, 0, 0, caption));
+    c.push_back(MakeControl(name, K::kMenuItem, names::kMenuTraining, 0, 0, 0,
+                            0, caption));
   };
   auto line = [&](const std::string& name) {
     c.push_back(
-        MakeControl(name, K::kMenuSeparator, n::kMenuTraining, 0, 0, 0, 0));
+        MakeControl(name, K::kMenuSeparator, names::kMenuTraining, 0, 0, 0, 0));
   };
-  line(n::kMenuTrainingLine1);
-  item(n::kMenuUndo, "撤销上次成绩(&Z)");
+  line(names::kMenuTrainingLine1);
+  item(names::kMenuUndo, "撤销上次成绩(&Z)");
   c.back().target = "Ctrl+Z";
   c.back().enabled = false;  // nothing accepted yet
-  line(n::kMenuTrainingLine2);
-  item(n::kMenuSlowCases, "多练慢的Case");
+  line(names::kMenuTrainingLine2);
+  item(names::kMenuSlowCases, "多练慢的Case");
   c.back().checkable = true;
-  item(n::kMenuEachOnce, "每个Case各练一遍");
+  item(names::kMenuEachOnce, "每个Case各练一遍");
   c.back().checkable = true;
-  item(n::kMenuHideHint, "隐藏公式提示");
+  item(names::kMenuHideHint, "隐藏公式提示");
   c.back().checkable = true;
-  line(n::kMenuTrainingLine3);
-  item(n::kMenuIncludePage, "本页全部出现");
-  item(n::kMenuExcludePage, "本页全部不出现");
+  line(names::kMenuTrainingLine3);
+  item(names::kMenuIncludePage, "本页全部出现");
+  item(names::kMenuExcludePage, "本页全部不出现");
 }
 
 // The menu bar: 文件, 训练 and 帮助.
 void AddMenus(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
-  c.push_back(MakeControl(n::kMenuFile, K::kMenu, "", 0, 0, 0, 0, "文件(&F)"));
-  c.push_back(MakeControl(n::kMenuLoad, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
-                          "读入历史成绩(&L)"));
-  c.back().target = "Ctrl+L";
-  c.push_back(MakeControl(n::kMenuSave, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
-                          "保存历史成绩(&S)"));
-  c.back().target = "Ctrl+S";
-  c.push_back(MakeControl(n::kMenuExportCsv, K::kMenuItem, n::kMenuFile, 0, 0,
-                          0, 0, "导出为CSV(&E)..."));
-  c.push_back(MakeControl(n::kMenuQuit, K::kMenuItem, n::kMenuFile, 0, 0, 0, 0,
-                          "退出练习程序(&Q)"));
   c.push_back(
-      MakeControl(n::kMenuTraining, K::kMenu, "", 0, 0, 0, 0, "训练(&T)"));
-  c.push_back(MakeControl(n::kMenuTrend, K::kMenuItem, n::kMenuTraining, 0, 0,
-                          0, 0, "成绩走势图(&G)..."));
+      MakeControl(names::kMenuFile, K::kMenu, "", 0, 0, 0, 0, "文件(&F)"));
+  c.push_back(MakeControl(names::kMenuLoad, K::kMenuItem, names::kMenuFile, 0,
+                          0, 0, 0, "读入历史成绩(&L)"));
+  c.back().target = "Ctrl+L";
+  c.push_back(MakeControl(names::kMenuSave, K::kMenuItem, names::kMenuFile, 0,
+                          0, 0, 0, "保存历史成绩(&S)"));
+  c.back().target = "Ctrl+S";
+  c.push_back(MakeControl(names::kMenuExportCsv, K::kMenuItem, names::kMenuFile,
+                          0, 0, 0, 0, "导出为CSV(&E)..."));
+  c.push_back(MakeControl(names::kMenuQuit, K::kMenuItem, names::kMenuFile, 0,
+                          0, 0, 0, "退出练习程序(&Q)"));
+  c.push_back(
+      MakeControl(names::kMenuTraining, K::kMenu, "", 0, 0, 0, 0, "训练(&T)"));
+  c.push_back(MakeControl(names::kMenuTrend, K::kMenuItem, names::kMenuTraining,
+                          0, 0, 0, 0, "成绩走势图(&G)..."));
   AddTrainingItems(w);
-  c.push_back(MakeControl(n::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
-  c.push_back(MakeControl(n::kMenuAbout, K::kMenuItem, n::kMenuHelp, 0, 0, 0, 0,
-                          "关于(&A)..."));
+  c.push_back(
+      MakeControl(names::kMenuHelp, K::kMenu, "", 0, 0, 0, 0, "帮助(&H)"));
+  c.push_back(MakeControl(names::kMenuAbout, K::kMenuItem, names::kMenuHelp, 0,
+                          0, 0, 0, "关于(&A)..."));
 }
 
 // The case picture, the time display and the six buttons under it.
 void AddAttemptControls(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
-  c.push_back(MakeControl(n::kCasePicture, K::kPicture, "", 64, 8, 168, 168));
+  c.push_back(
+      MakeControl(names::kCasePicture, K::kPicture, "", 64, 8, 168, 168));
 
   ControlDef time =
-      MakeControl(n::kTimeLabel, K::kLabel, "", 0, 176, 288, 80, "0.00");
+      MakeControl(names::kTimeLabel, K::kLabel, "", 0, 176, 288, 80, "0.00");
   time.font = {config::kTimeFontFace, 96, 400, true};
   time.text_colour = colours::kBlue;
   time.align = HAlign::kCenter;
   c.push_back(time);
 
   c.push_back(
-      MakeControl(n::kStart, K::kButton, "", 0, 256, 96, 24, "开始准备"));
+      MakeControl(names::kStart, K::kButton, "", 0, 256, 96, 24, "开始准备"));
   // A cuber's stop is the moment the key or the mouse button goes down.
   c.back().acts_on_press = true;
   c.push_back(
-      MakeControl(n::kAccept, K::kButton, "", 96, 256, 96, 24, "接受成绩"));
+      MakeControl(names::kAccept, K::kButton, "", 96, 256, 96, 24, "接受成绩"));
+  c.back().enabled = false;
+  c.push_back(MakeControl(names::kAbandon, K::kButton, "", 192, 256, 96, 24,
+                          "放弃成绩"));
   c.back().enabled = false;
   c.push_back(
-      MakeControl(n::kAbandon, K::kButton, "", 192, 256, 96, 24, "放弃成绩"));
-  c.back().enabled = false;
+      MakeControl(names::kReport, K::kButton, "", 0, 280, 96, 24, "生成报告"));
   c.push_back(
-      MakeControl(n::kReport, K::kButton, "", 0, 280, 96, 24, "生成报告"));
+      MakeControl(names::kReset, K::kButton, "", 96, 280, 96, 24, "重置成绩"));
   c.push_back(
-      MakeControl(n::kReset, K::kButton, "", 96, 280, 96, 24, "重置成绩"));
-  c.push_back(
-      MakeControl(n::kExit, K::kButton, "", 192, 280, 96, 24, "退出程序"));
+      MakeControl(names::kExit, K::kButton, "", 192, 280, 96, 24, "退出程序"));
 }
 
 // The seconds boxes, the frequency box, the result line and the hint box.
 void AddOptions(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
-  c.push_back(MakeControl(n::kCountdownCaption, K::kLabel, "", 0, 304, 192, 24,
-                          "请输入计时前倒数多少秒："));
-  c.push_back(MakeControl(n::kCountdownEdit, K::kEdit, "", 192, 304, 96, 20));
+  c.push_back(MakeControl(names::kCountdownCaption, K::kLabel, "", 0, 304, 192,
+                          24, "请输入计时前倒数多少秒："));
+  c.push_back(
+      MakeControl(names::kCountdownEdit, K::kEdit, "", 192, 304, 96, 20));
   c.back().digits_only = true;
   c.back().sunken = true;
-  c.push_back(MakeControl(n::kRevealCaption, K::kLabel, "", 0, 328, 192, 24,
+  c.push_back(MakeControl(names::kRevealCaption, K::kLabel, "", 0, 328, 192, 24,
                           "请输入倒数到多少秒时出现图片："));
-  c.push_back(MakeControl(n::kRevealEdit, K::kEdit, "", 192, 328, 96, 20));
+  c.push_back(MakeControl(names::kRevealEdit, K::kEdit, "", 192, 328, 96, 20));
   c.back().digits_only = true;
   c.back().sunken = true;
 
   c.push_back(
-      MakeControl(n::kRealFrequency, K::kCheckBox, "", 0, 352, 288, 40,
+      MakeControl(names::kRealFrequency, K::kCheckBox, "", 0, 352, 288, 40,
                   "模拟实际情况出现概率（勾选则模拟实际还原魔方时遇到某种情况的"
                   "可能性，为防止CPU占用过高，勾选本功能后则会出现所有Case）"));
   c.back().word_wrap = true;
 
-  c.push_back(MakeControl(n::kResultLabel, K::kLabel, "", 0, 392, 288, 24));
-  c.push_back(MakeControl(n::kHintCaption, K::kLabel, "", 0, 416, 56, 40,
+  c.push_back(MakeControl(names::kResultLabel, K::kLabel, "", 0, 392, 288, 24));
+  c.push_back(MakeControl(names::kHintCaption, K::kLabel, "", 0, 416, 56, 40,
                           "公式提示："));
-  c.push_back(MakeControl(n::kHintEdit, K::kEdit, "", 56, 416, 232, 36));
+  c.push_back(MakeControl(names::kHintEdit, K::kEdit, "", 56, 416, 232, 36));
   c.back().read_only = true;
   c.back().multi_line = true;
   c.back().word_wrap = true;
@@ -168,9 +170,9 @@ void AddLinksAndSets(WindowDef& w) {
     const char* target;
   };
   const LinkRow links[] = {
-      {n::kLinkShop, 456, "上淘宝买魔方点这里", config::kShopLink},
-      {n::kLinkGuide, 480, "kelvaro的淘宝导购站", config::kGuideLink},
-      {n::kLinkForum, 504, "魔方吧·中国魔方俱乐部", config::kForumLink},
+      {names::kLinkShop, 456, "上淘宝买魔方点这里", config::kShopLink},
+      {names::kLinkGuide, 480, "kelvaro的淘宝导购站", config::kGuideLink},
+      {names::kLinkForum, 504, "魔方吧·中国魔方俱乐部", config::kForumLink},
   };
   for (const LinkRow& l : links) {
     c.push_back(
@@ -180,30 +182,31 @@ void AddLinksAndSets(WindowDef& w) {
     c.back().text_colour = colours::kBlue;
   }
 
-  c.push_back(MakeControl(n::kSetGroup, K::kGroupBox, "", 208, 456, 80, 68,
+  c.push_back(MakeControl(names::kSetGroup, K::kGroupBox, "", 208, 456, 80, 68,
                           "训练项目："));
-  c.push_back(
-      MakeControl(n::kRadioOll, K::kRadio, n::kSetGroup, 8, 16, 48, 16, "OLL"));
-  c.push_back(
-      MakeControl(n::kRadioPll, K::kRadio, n::kSetGroup, 8, 40, 48, 16, "PLL"));
+  c.push_back(MakeControl(names::kRadioOll, K::kRadio, names::kSetGroup, 8, 16,
+                          48, 16, "OLL"));
+  c.push_back(MakeControl(names::kRadioPll, K::kRadio, names::kSetGroup, 8, 40,
+                          48, 16, "PLL"));
 }
 
 // The two timers, and the pages of tiles with the OLL page's scroll bar.
 void AddTimersAndPages(WindowDef& w) {
   using K = ControlKind;
   auto& c = w.controls;
-  c.push_back(MakeControl(n::kCountdownTimer, K::kTimer, "", 0, 0, 0, 0));
-  c.push_back(MakeControl(n::kStopwatchTimer, K::kTimer, "", 0, 0, 0, 0));
+  c.push_back(MakeControl(names::kCountdownTimer, K::kTimer, "", 0, 0, 0, 0));
+  c.push_back(MakeControl(names::kStopwatchTimer, K::kTimer, "", 0, 0, 0, 0));
 
-  c.push_back(MakeControl(n::kPages, K::kPages, "", 296, 0, 544, 520));
+  c.push_back(MakeControl(names::kPages, K::kPages, "", 296, 0, 544, 520));
+  c.push_back(MakeControl(names::kPageOll, K::kPage, names::kPages, 0, 0, 544,
+                          520, "OLL"));
+  c.back().wheel_scrolls = names::kOllScroll;
+  c.push_back(MakeControl(names::kPagePll, K::kPage, names::kPages, 0, 0, 544,
+                          520, "PLL"));
   c.push_back(
-      MakeControl(n::kPageOll, K::kPage, n::kPages, 0, 0, 544, 520, "OLL"));
-  c.back().wheel_scrolls = n::kOllScroll;
-  c.push_back(
-      MakeControl(n::kPagePll, K::kPage, n::kPages, 0, 0, 544, 520, "PLL"));
-  c.push_back(MakeControl(n::kOllArea, K::kPanel, n::kPageOll, 0, 0, 520, 440));
-  ControlDef scroll =
-      MakeControl(n::kOllScroll, K::kVScroll, n::kPageOll, 528, 0, 16, 520);
+      MakeControl(names::kOllArea, K::kPanel, names::kPageOll, 0, 0, 520, 440));
+  ControlDef scroll = MakeControl(names::kOllScroll, K::kVScroll,
+                                  names::kPageOll, 528, 0, 16, 520);
   scroll.min = 0;
   scroll.max = kOllScrollMax;
   scroll.line_step = 1;
@@ -236,8 +239,8 @@ WindowDef MainWindowDef() {
   AddOptions(w);
   AddLinksAndSets(w);
   AddTimersAndPages(w);
-  AddTiles(w, CaseSet::kOll, n::kOllArea);
-  AddTiles(w, CaseSet::kPll, n::kPagePll);
+  AddTiles(w, CaseSet::kOll, names::kOllArea);
+  AddTiles(w, CaseSet::kPll, names::kPagePll);
   return w;
 }
 

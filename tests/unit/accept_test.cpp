@@ -9,8 +9,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 constexpr Colour kRed = colours::kRed;
 constexpr Colour kBlue = colours::kBlue;
 constexpr Colour kBlack = colours::kBlack;
@@ -34,14 +32,14 @@ class AcceptTest : public ProgramTest {
     p().attempt.current_case = {set, number};
     p().attempt.drew_case = true;
     p().attempt.pending_result = result;
-    tk_.SetEnabled(Main(n::kStart), false);
-    tk_.SetEnabled(Main(n::kAccept), true);
-    tk_.SetEnabled(Main(n::kAbandon), true);
-    tk_.SetFocus(Main(n::kAccept));
-    tk_.SetPicture(Main(n::kCasePicture), "picture");
-    tk_.SetText(Main(n::kTimeLabel), TimeText(result));
-    tk_.SetText(Main(n::kResultLabel), "");
-    tk_.SetTextColour(Main(n::kResultLabel), kUntouched);
+    tk_.SetEnabled(Main(names::kStart), false);
+    tk_.SetEnabled(Main(names::kAccept), true);
+    tk_.SetEnabled(Main(names::kAbandon), true);
+    tk_.SetFocus(Main(names::kAccept));
+    tk_.SetPicture(Main(names::kCasePicture), "picture");
+    tk_.SetText(Main(names::kTimeLabel), TimeText(result));
+    tk_.SetText(Main(names::kResultLabel), "");
+    tk_.SetTextColour(Main(names::kResultLabel), kUntouched);
   }
   Text& Record(CaseSet set, int number) {
     return p().score_book[RecordIndex(set, number) - 1];
@@ -50,12 +48,12 @@ class AcceptTest : public ProgramTest {
     return tk_.GetText(p().tiles[set].labels[number]);
   }
   void ExpectIdle() {
-    EXPECT_TRUE(tk_.IsEnabled(Main(n::kStart)));
-    EXPECT_FALSE(tk_.IsEnabled(Main(n::kAccept)));
-    EXPECT_FALSE(tk_.IsEnabled(Main(n::kAbandon)));
-    EXPECT_EQ(tk_.Focus(), Main(n::kStart));
-    EXPECT_EQ(tk_.GetText(Main(n::kTimeLabel)), "0.00");
-    EXPECT_EQ(tk_.GetPicture(Main(n::kCasePicture)), "");
+    EXPECT_TRUE(tk_.IsEnabled(Main(names::kStart)));
+    EXPECT_FALSE(tk_.IsEnabled(Main(names::kAccept)));
+    EXPECT_FALSE(tk_.IsEnabled(Main(names::kAbandon)));
+    EXPECT_EQ(tk_.Focus(), Main(names::kStart));
+    EXPECT_EQ(tk_.GetText(Main(names::kTimeLabel)), "0.00");
+    EXPECT_EQ(tk_.GetPicture(Main(names::kCasePicture)), "");
   }
 };
 
@@ -89,9 +87,9 @@ TEST_F(AcceptTest, ComparesWithThePreviousBestThenRecords) {
     Record(CaseSet::kOll, 12) = r.record;
     Stopped(CaseSet::kOll, 12, r.result);
     AcceptResult(p());
-    EXPECT_EQ(tk_.GetText(Main(n::kResultLabel)),
+    EXPECT_EQ(tk_.GetText(Main(names::kResultLabel)),
               r.message ? Gbk(r.message) : "");
-    EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), r.colour);
+    EXPECT_EQ(tk_.GetTextColour(Main(names::kResultLabel)), r.colour);
     EXPECT_EQ(Record(CaseSet::kOll, 12), r.new_record);
     EXPECT_EQ(TileText(CaseSet::kOll, 12), r.tile);
     EXPECT_EQ(p().attempt.pending_result, 0);
@@ -102,7 +100,7 @@ TEST_F(AcceptTest, ComparesWithThePreviousBestThenRecords) {
 TEST_F(AcceptTest, TimeGoesToTheDrawnCaseWhateverTheRadiosShow) {
   Record(CaseSet::kPll, 5) = "3000";
   Stopped(CaseSet::kPll, 5, 2500);
-  tk_.Click(Main(n::kRadioOll));
+  tk_.Click(Main(names::kRadioOll));
   AcceptResult(p());
   EXPECT_EQ(p().score_book[57 + 5 - 1], "3000,2500");
   EXPECT_EQ(TileText(CaseSet::kPll, 5), Label("2", "2.75", "2.50"));
@@ -118,8 +116,8 @@ TEST_F(AcceptTest, NoTimeRecordsNothingButStillReturnsToIdle) {
   AcceptResult(p());
   EXPECT_EQ(Record(CaseSet::kOll, 1), "1234");
   EXPECT_EQ(TileText(CaseSet::kOll, 1), Label("1", "1.23", "1.23"));
-  EXPECT_EQ(tk_.GetText(Main(n::kResultLabel)), "");
-  EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), kUntouched);
+  EXPECT_EQ(tk_.GetText(Main(names::kResultLabel)), "");
+  EXPECT_EQ(tk_.GetTextColour(Main(names::kResultLabel)), kUntouched);
   ExpectIdle();
 }
 
@@ -144,21 +142,21 @@ TEST_F(AcceptTest, AbandonDropsTheTimeAndKeepsEverythingElse) {
   Record(CaseSet::kOll, 2) = "12345,6789";
   RefreshTile(p(), CaseSet::kOll, 2);
   Stopped(CaseSet::kOll, 2, 5000);
-  tk_.SetText(Main(n::kResultLabel), "earlier");
-  tk_.SetText(Main(n::kHintEdit), "hint");
+  tk_.SetText(Main(names::kResultLabel), "earlier");
+  tk_.SetText(Main(names::kHintEdit), "hint");
   AbandonResult(p());
   EXPECT_EQ(Record(CaseSet::kOll, 2), "12345,6789");
   EXPECT_EQ(TileText(CaseSet::kOll, 2), Label("2", "9.56", "6.78"));
-  EXPECT_EQ(tk_.GetText(Main(n::kResultLabel)), "earlier");
-  EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), kUntouched);
-  EXPECT_EQ(tk_.GetText(Main(n::kHintEdit)), "hint");
+  EXPECT_EQ(tk_.GetText(Main(names::kResultLabel)), "earlier");
+  EXPECT_EQ(tk_.GetTextColour(Main(names::kResultLabel)), kUntouched);
+  EXPECT_EQ(tk_.GetText(Main(names::kHintEdit)), "hint");
   EXPECT_EQ(p().attempt.pending_result, 5000);
   ExpectIdle();
 
   // The next time meets the same best as the abandoned one would have.
   Stopped(CaseSet::kOll, 2, 7000);
   AcceptResult(p());
-  EXPECT_EQ(tk_.GetText(Main(n::kResultLabel)),
+  EXPECT_EQ(tk_.GetText(Main(names::kResultLabel)),
             Gbk("您的成绩比您之前的最快成绩6.78秒慢了211毫秒！"));
   EXPECT_EQ(Record(CaseSet::kOll, 2), "12345,6789,7000");
 }

@@ -11,17 +11,15 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 class CaseRoundTest : public ProgramTest {
  protected:
   CaseRoundTest() {
     testing::MakeCaseFiles(dir_.path());
     Start();
-    tk_.Click(Main(n::kRadioPll));
-    tk_.Click(Main(n::kMenuEachOnce));
+    tk_.Click(Main(names::kRadioPll));
+    tk_.Click(Main(names::kMenuEachOnce));
     // PLL 3, 8, 12, 17, 21 included.
-    tk_.Click(Main(n::kMenuExcludePage));
+    tk_.Click(Main(names::kMenuExcludePage));
     for (int c : {3, 8, 12, 17, 21})
       tk_.Click(p().tiles[CaseSet::kPll].pictures[c]);
   }
@@ -30,7 +28,7 @@ class CaseRoundTest : public ProgramTest {
     DrawCase(p());
     return p().attempt.current_case.number;
   }
-  Text ResultLabel() { return tk_.GetText(Main(n::kResultLabel)); }
+  Text ResultLabel() { return tk_.GetText(Main(names::kResultLabel)); }
 };
 
 TEST_F(CaseRoundTest, EveryIncludedCaseOncePerRoundAndNoBackToBack) {
@@ -66,14 +64,14 @@ TEST_F(CaseRoundTest, CasesJoinAndLeaveTheRunningRound) {
 }
 
 TEST_F(CaseRoundTest, ExclusiveWithTheSlowCasesAndOffLeavesTheLabelAlone) {
-  tk_.Click(Main(n::kMenuSlowCases));
-  EXPECT_TRUE(tk_.IsChecked(Main(n::kMenuSlowCases)));
-  EXPECT_FALSE(tk_.IsChecked(Main(n::kMenuEachOnce)));
-  tk_.Click(Main(n::kMenuEachOnce));
-  EXPECT_FALSE(tk_.IsChecked(Main(n::kMenuSlowCases)));
-  EXPECT_TRUE(tk_.IsChecked(Main(n::kMenuEachOnce)));
-  tk_.Click(Main(n::kMenuEachOnce));  // off: the plain uniform draw
-  tk_.SetText(Main(n::kResultLabel), "");
+  tk_.Click(Main(names::kMenuSlowCases));
+  EXPECT_TRUE(tk_.IsChecked(Main(names::kMenuSlowCases)));
+  EXPECT_FALSE(tk_.IsChecked(Main(names::kMenuEachOnce)));
+  tk_.Click(Main(names::kMenuEachOnce));
+  EXPECT_FALSE(tk_.IsChecked(Main(names::kMenuSlowCases)));
+  EXPECT_TRUE(tk_.IsChecked(Main(names::kMenuEachOnce)));
+  tk_.Click(Main(names::kMenuEachOnce));  // off: the plain uniform draw
+  tk_.SetText(Main(names::kResultLabel), "");
   Draw();
   EXPECT_EQ(ResultLabel(), "");
 }
@@ -81,8 +79,8 @@ TEST_F(CaseRoundTest, ExclusiveWithTheSlowCasesAndOffLeavesTheLabelAlone) {
 // The real-frequency box still decides, and its draws say nothing of rounds.
 TEST_F(CaseRoundTest, RealFrequencyDrawShowsNoRoundCount) {
   Draw();
-  tk_.Click(Main(n::kRealFrequency));
-  tk_.SetText(Main(n::kResultLabel), "");
+  tk_.Click(Main(names::kRealFrequency));
+  tk_.SetText(Main(names::kResultLabel), "");
   Draw();
   EXPECT_EQ(ResultLabel(), "");
 }

@@ -11,7 +11,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
 namespace fs = std::filesystem;
 
 const char kHeader[] =
@@ -54,7 +53,7 @@ class ExportCsvTest : public ProgramTest {
 
 TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
   tk_.save_file_answers.push_back(Target());
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   ASSERT_EQ(tk_.save_dialogs.size(), 1u);
   EXPECT_EQ(tk_.save_dialogs[0].title, Gbk("导出为CSV"));
   EXPECT_EQ(tk_.save_dialogs[0].filter, Gbk("CSV 文件 (*.csv)"));
@@ -66,7 +65,7 @@ TEST_F(ExportCsvTest, WritesTheChosenFileAndSaysHowManyTimes) {
 }
 
 TEST_F(ExportCsvTest, CancelWritesNothing) {
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   EXPECT_EQ(tk_.save_dialogs.size(), 1u);
   EXPECT_TRUE(tk_.messages.empty());
   EXPECT_FALSE(fs::exists(Target()));
@@ -82,7 +81,7 @@ TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
   tk_.save_file_answers.push_back(Target());
   {
     testing::FileSizeLimit limit(4096);
-    tk_.Click(Main(n::kMenuExportCsv));
+    tk_.Click(Main(names::kMenuExportCsv));
   }
   EXPECT_EQ(testing::ReadFile(Target()), "old content\r\n");
   ASSERT_EQ(tk_.messages.size(), 1u);
@@ -100,7 +99,7 @@ TEST_F(ExportCsvTest, FailedWriteSaysSoAndKeepsTheOldFile) {
 TEST_F(ExportCsvTest, AFolderIsNoFile) {
   fs::create_directories(dir_.path() / "folder.csv");
   tk_.save_file_answers.push_back((dir_.path() / "folder.csv").string());
-  tk_.Click(Main(n::kMenuExportCsv));
+  tk_.Click(Main(names::kMenuExportCsv));
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].kind, MessageKind::kError);
   EXPECT_TRUE(fs::is_directory(dir_.path() / "folder.csv"));

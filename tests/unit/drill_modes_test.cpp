@@ -10,59 +10,57 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 class RecallTest : public ProgramTest {
  protected:
   RecallTest() {
     testing::MakeCaseFiles(dir_.path());
     Start();
-    tk_.Click(Main(n::kRadioPll));
+    tk_.Click(Main(names::kRadioPll));
     // Only PLL 17 can come.
-    tk_.Click(Main(n::kMenuExcludePage));
+    tk_.Click(Main(names::kMenuExcludePage));
     tk_.Click(p().tiles[CaseSet::kPll].pictures[17]);
   }
-  Text Hint() { return tk_.GetText(Main(n::kHintEdit)); }
+  Text Hint() { return tk_.GetText(Main(names::kHintEdit)); }
 };
 
 // Countdown 3, reveal 2: the case shows a second in, the hint only at the
 // stop, and it stays through the accept until the next attempt starts.
 TEST_F(RecallTest, HintIsKeptBackUntilTheStop) {
-  tk_.Click(Main(n::kMenuHideHint));
-  tk_.SetText(Main(n::kHintEdit), "an earlier case's hint");
-  tk_.Click(Main(n::kStart));
+  tk_.Click(Main(names::kMenuHideHint));
+  tk_.SetText(Main(names::kHintEdit), "an earlier case's hint");
+  tk_.Click(Main(names::kStart));
   EXPECT_EQ(Hint(), "");
-  tk_.Tick(Main(n::kCountdownTimer));  // the case shows
+  tk_.Tick(Main(names::kCountdownTimer));  // the case shows
   EXPECT_EQ(p().attempt.current_case.number, 17);
-  EXPECT_NE(tk_.GetPicture(Main(n::kCasePicture)), "");
+  EXPECT_NE(tk_.GetPicture(Main(names::kCasePicture)), "");
   EXPECT_EQ(Hint(), "");
-  tk_.Tick(Main(n::kCountdownTimer));
-  tk_.Tick(Main(n::kCountdownTimer));  // timing
-  tk_.Tick(Main(n::kStopwatchTimer));
+  tk_.Tick(Main(names::kCountdownTimer));
+  tk_.Tick(Main(names::kCountdownTimer));  // timing
+  tk_.Tick(Main(names::kStopwatchTimer));
   EXPECT_EQ(Hint(), "");
   tk_.uptime += 3000;
-  tk_.Click(Main(n::kStart));  // stop
+  tk_.Click(Main(names::kStart));  // stop
   EXPECT_EQ(Hint(), "hint PLL 17");
   tk_.uptime += 1000;
-  tk_.Click(Main(n::kAccept));
+  tk_.Click(Main(names::kAccept));
   EXPECT_EQ(Hint(), "hint PLL 17");
-  tk_.Click(Main(n::kStart));
+  tk_.Click(Main(names::kStart));
   EXPECT_EQ(Hint(), "");
 }
 
 TEST_F(RecallTest, WithoutItTheHintShowsWithTheCaseAsBefore) {
-  tk_.Click(Main(n::kStart));
-  tk_.Tick(Main(n::kCountdownTimer));
+  tk_.Click(Main(names::kStart));
+  tk_.Tick(Main(names::kCountdownTimer));
   EXPECT_EQ(Hint(), "hint PLL 17");
 }
 
 // Ticked or unticked mid-attempt, the hint box follows at once.
 TEST_F(RecallTest, ChangingItDuringAnAttemptTakesEffectAtOnce) {
-  tk_.Click(Main(n::kStart));
-  tk_.Tick(Main(n::kCountdownTimer));
-  tk_.Click(Main(n::kMenuHideHint));
+  tk_.Click(Main(names::kStart));
+  tk_.Tick(Main(names::kCountdownTimer));
+  tk_.Click(Main(names::kMenuHideHint));
   EXPECT_EQ(Hint(), "");
-  tk_.Click(Main(n::kMenuHideHint));
+  tk_.Click(Main(names::kMenuHideHint));
   EXPECT_EQ(Hint(), "hint PLL 17");
 }
 
@@ -105,17 +103,17 @@ TEST_F(CasePickingTest, PictureClickTogglesItsCaseAndTheBoxDimsThePicture) {
 
 // The page on view only: the PLL exclusions stay as they were.
 TEST_F(CasePickingTest, WholePageOnViewAtOnce) {
-  tk_.Click(Main(n::kMenuExcludePage));
+  tk_.Click(Main(names::kMenuExcludePage));
   for (int c = 1; c <= 57; ++c) {
     EXPECT_TRUE(Excluded(CaseSet::kOll, c));
     EXPECT_TRUE(tk_.IsDimmed(Picture(CaseSet::kOll, c)));
   }
   EXPECT_FALSE(Excluded(CaseSet::kPll, 1));
   EXPECT_TRUE(Excluded(CaseSet::kPll, 2));
-  tk_.Click(Main(n::kMenuIncludePage));
+  tk_.Click(Main(names::kMenuIncludePage));
   for (int c = 1; c <= 57; ++c) EXPECT_FALSE(Excluded(CaseSet::kOll, c));
-  tk_.Click(Main(n::kRadioPll));
-  tk_.Click(Main(n::kMenuIncludePage));
+  tk_.Click(Main(names::kRadioPll));
+  tk_.Click(Main(names::kMenuIncludePage));
   EXPECT_FALSE(Excluded(CaseSet::kPll, 2));
   EXPECT_FALSE(tk_.IsDimmed(Picture(CaseSet::kPll, 2)));
 }

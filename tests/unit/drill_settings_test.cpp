@@ -10,8 +10,6 @@ namespace {
 
 using testing::ReadFile;
 using testing::WriteFile;
-namespace n = names;
-
 struct ProgramRun {
   MemoryToolkit tk;
   std::unique_ptr<Program> p;
@@ -24,9 +22,9 @@ struct ProgramRun {
   }
   // Slow cases, each case once, hidden hints.
   std::tuple<bool, bool, bool> Modes() {
-    return {tk.IsChecked(Item(n::kMenuSlowCases)),
-            tk.IsChecked(Item(n::kMenuEachOnce)),
-            tk.IsChecked(Item(n::kMenuHideHint))};
+    return {tk.IsChecked(Item(names::kMenuSlowCases)),
+            tk.IsChecked(Item(names::kMenuEachOnce)),
+            tk.IsChecked(Item(names::kMenuHideHint))};
   }
   void Close() { tk.CloseWindow(p->main_window); }
 };
@@ -45,9 +43,9 @@ TEST_F(DrillSettingsTest, ModesSurviveARestart) {
     Modes want;
   };
   const Row rows[] = {
-      {{n::kMenuSlowCases, n::kMenuHideHint}, {true, false, true}},
-      {{n::kMenuEachOnce}, {false, true, false}},
-      {{n::kMenuEachOnce, n::kMenuSlowCases}, {true, false, false}},
+      {{names::kMenuSlowCases, names::kMenuHideHint}, {true, false, true}},
+      {{names::kMenuEachOnce}, {false, true, false}},
+      {{names::kMenuEachOnce, names::kMenuSlowCases}, {true, false, false}},
       {{}, {false, false, false}},
   };
   for (const Row& r : rows) {
@@ -82,7 +80,7 @@ TEST_F(DrillSettingsTest, OlderFileLoadsAsBeforeAndKeepsItsBytes) {
   EXPECT_EQ(ReadFile(Ini()), old);
   for (int i = 0; i < 2; ++i) {
     ProgramRun run(dir_.str());
-    run.tk.Click(run.Item(n::kMenuHideHint));  // on, then off next run
+    run.tk.Click(run.Item(names::kMenuHideHint));  // on, then off next run
     run.Close();
   }
   EXPECT_EQ(

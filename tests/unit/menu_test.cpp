@@ -8,8 +8,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 TEST(MenuTest, ThreeMenusWithTheirItemsInOrder) {
   std::vector<std::tuple<std::string, std::string, std::string>> seen;
   for (const ControlDef& c : MainWindowDef().controls) {
@@ -19,20 +17,20 @@ TEST(MenuTest, ThreeMenusWithTheirItemsInOrder) {
   }
   const std::vector<std::tuple<std::string, std::string, std::string>> want = {
       {Gbk("文件(&F)"), "", ""},
-      {n::kMenuFile, Gbk("读入历史成绩(&L)"), "Ctrl+L"},
-      {n::kMenuFile, Gbk("保存历史成绩(&S)"), "Ctrl+S"},
-      {n::kMenuFile, Gbk("导出为CSV(&E)..."), ""},
-      {n::kMenuFile, Gbk("退出练习程序(&Q)"), ""},
+      {names::kMenuFile, Gbk("读入历史成绩(&L)"), "Ctrl+L"},
+      {names::kMenuFile, Gbk("保存历史成绩(&S)"), "Ctrl+S"},
+      {names::kMenuFile, Gbk("导出为CSV(&E)..."), ""},
+      {names::kMenuFile, Gbk("退出练习程序(&Q)"), ""},
       {Gbk("训练(&T)"), "", ""},
-      {n::kMenuTraining, Gbk("成绩走势图(&G)..."), ""},
-      {n::kMenuTraining, Gbk("撤销上次成绩(&Z)"), "Ctrl+Z"},
-      {n::kMenuTraining, Gbk("多练慢的Case"), ""},
-      {n::kMenuTraining, Gbk("每个Case各练一遍"), ""},
-      {n::kMenuTraining, Gbk("隐藏公式提示"), ""},
-      {n::kMenuTraining, Gbk("本页全部出现"), ""},
-      {n::kMenuTraining, Gbk("本页全部不出现"), ""},
+      {names::kMenuTraining, Gbk("成绩走势图(&G)..."), ""},
+      {names::kMenuTraining, Gbk("撤销上次成绩(&Z)"), "Ctrl+Z"},
+      {names::kMenuTraining, Gbk("多练慢的Case"), ""},
+      {names::kMenuTraining, Gbk("每个Case各练一遍"), ""},
+      {names::kMenuTraining, Gbk("隐藏公式提示"), ""},
+      {names::kMenuTraining, Gbk("本页全部出现"), ""},
+      {names::kMenuTraining, Gbk("本页全部不出现"), ""},
       {Gbk("帮助(&H)"), "", ""},
-      {n::kMenuHelp, Gbk("关于(&A)..."), ""},
+      {names::kMenuHelp, Gbk("关于(&A)..."), ""},
   };
   EXPECT_EQ(seen, want);
 }
@@ -48,10 +46,10 @@ class ExitTest : public testing::ProgramTest,
 
 // Both ways out store the settings and record nothing, even mid-attempt.
 TEST_P(ExitTest, ClosesTheWindowWritesSettingsAndRecordsNothing) {
-  tk_.SetText(Main(n::kCountdownEdit), "0");
-  tk_.Click(Main(n::kRadioOll));
-  tk_.Click(Main(n::kStart));  // timing now
-  ASSERT_GT(tk_.GetTimerPeriod(Main(n::kStopwatchTimer)), 0);
+  tk_.SetText(Main(names::kCountdownEdit), "0");
+  tk_.Click(Main(names::kRadioOll));
+  tk_.Click(Main(names::kStart));  // timing now
+  ASSERT_GT(tk_.GetTimerPeriod(Main(names::kStopwatchTimer)), 0);
   tk_.uptime += 1234;
   tk_.Click(Main(GetParam()));
   EXPECT_FALSE(tk_.IsAlive(p().main_window));
@@ -62,7 +60,7 @@ TEST_P(ExitTest, ClosesTheWindowWritesSettingsAndRecordsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitButtonAndMenuItem, ExitTest,
-                         ::testing::Values(n::kExit, n::kMenuQuit));
+                         ::testing::Values(names::kExit, names::kMenuQuit));
 
 TEST_F(ExitTest, MenuItemsOpenTheirWindows) {
   std::vector<std::string> opened;
@@ -70,9 +68,9 @@ TEST_F(ExitTest, MenuItemsOpenTheirWindows) {
     tk_.modal_scripts[name] = [&opened, name](WindowId) {
       opened.push_back(name);
     };
-  tk_.Click(Main(n::kMenuSave));
-  tk_.Click(Main(n::kMenuLoad));
-  tk_.Click(Main(n::kMenuAbout));
+  tk_.Click(Main(names::kMenuSave));
+  tk_.Click(Main(names::kMenuLoad));
+  tk_.Click(Main(names::kMenuAbout));
   EXPECT_EQ(opened, (std::vector<std::string>{"SaveWindow", "LoadWindow",
                                               "AboutWindow"}));
   EXPECT_TRUE(tk_.IsAlive(p().main_window));

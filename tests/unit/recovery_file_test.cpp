@@ -22,7 +22,6 @@ namespace velquist {
 namespace {
 
 namespace fs = std::filesystem;
-namespace n = names;
 using testing::ReadFile;
 using testing::WriteFile;
 
@@ -102,7 +101,7 @@ TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsListedLikeAnyScoreFile) {
   WriteFile(dir_.path() / "old.txt", file);
   Start();
   tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    const ControlId list = tk_.Find(w, names::kLoadFileList);
     for (int i = 0;; ++i) {
       ASSERT_LT(i, 10);
       if (tk_.ListItem(list, i) == "old.txt") {
@@ -110,14 +109,14 @@ TEST_F(RecoveryTest, ALoadIsKeptAndTheCopyIsListedLikeAnyScoreFile) {
         break;
       }
     }
-    tk_.Click(tk_.Find(w, n::kLoadOk));
+    tk_.Click(tk_.Find(w, names::kLoadOk));
   };
   OpenLoadWindow(p());
   EXPECT_EQ(ReadFile(RecoveryFile()), file);
 
   std::vector<Text> listed;
   tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    const ControlId list = tk_.Find(w, names::kLoadFileList);
     for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
       listed.push_back(tk_.ListItem(list, i));
   };
@@ -213,15 +212,15 @@ TEST_F(RecoveryTest, YesAtTheCloseSavesFirstAndACancelledSaveKeepsTheWindow) {
   // Yes, then the save window is cancelled: the window and its times stay.
   tk_.answers.push_back(Answer::kYes);
   tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
-    tk_.Click(tk_.Find(w, n::kSaveCancel));
+    tk_.Click(tk_.Find(w, names::kSaveCancel));
   };
   tk_.CloseWindow(p().main_window);
   EXPECT_TRUE(tk_.IsAlive(p().main_window));
   // Yes, then a save: the window goes, and the times are in the file.
   tk_.answers.push_back(Answer::kYes);
   tk_.modal_scripts["SaveWindow"] = [&](WindowId w) {
-    tk_.SetText(tk_.Find(w, n::kSaveNameEdit), "kept");
-    tk_.Click(tk_.Find(w, n::kSaveOk));
+    tk_.SetText(tk_.Find(w, names::kSaveNameEdit), "kept");
+    tk_.Click(tk_.Find(w, names::kSaveOk));
   };
   tk_.CloseWindow(p().main_window);
   EXPECT_FALSE(tk_.IsAlive(p().main_window));

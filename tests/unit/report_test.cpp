@@ -11,8 +11,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 const char kHeader[] = "以下内容为kelvaro制作的Velquist程序生成：";
 const char kOll01[] =
     "OLL01----------==========----------==========----------"
@@ -52,7 +50,7 @@ class ReportTest : public ProgramTest {
     Text report;
     tk_.modal_scripts["StatisticsWindow"] = [&](WindowId w) {
       for (const std::string& o : options) tk_.Click(tk_.Find(w, o));
-      report = tk_.GetText(tk_.Find(w, n::kStatsEdit));
+      report = tk_.GetText(tk_.Find(w, names::kStatsEdit));
     };
     OpenStatisticsWindow(p());
     return report;
@@ -64,10 +62,11 @@ TEST_F(ReportTest, WorkedExampleForEachScope) {
   const Text oll = Lines(
       {Gbk(kHeader), Gbk(kOll01), Gbk(kOll02), Gbk("所有OLL总平均为：5.39")});
   const Text pll_section = Lines({Gbk(kPll21), Gbk("所有PLL总平均为：2.00")});
-  EXPECT_EQ(Report({n::kStatsOll}), oll);
-  EXPECT_EQ(Report({n::kStatsPll}), Lines({Gbk(kHeader), pll_section}));
+  EXPECT_EQ(Report({names::kStatsOll}), oll);
+  EXPECT_EQ(Report({names::kStatsPll}), Lines({Gbk(kHeader), pll_section}));
   EXPECT_EQ(Report({}), Lines({oll, pll_section}));
-  EXPECT_EQ(Report({n::kStatsPll, n::kStatsBoth}), Lines({oll, pll_section}));
+  EXPECT_EQ(Report({names::kStatsPll, names::kStatsBoth}),
+            Lines({oll, pll_section}));
 }
 
 TEST_F(ReportTest, ShowEmptyListsEveryCaseAndLeavesTheTotalsAlone) {
@@ -78,9 +77,9 @@ TEST_F(ReportTest, ShowEmptyListsEveryCaseAndLeavesTheTotalsAlone) {
   for (int i = 1; i <= 20; ++i) lines.push_back(EmptyLine("PLL", i));
   lines.push_back(Gbk(kPll21));
   lines.push_back(Gbk("所有PLL总平均为：2.00"));
-  EXPECT_EQ(Report({n::kStatsShowEmpty}), Lines(lines));
+  EXPECT_EQ(Report({names::kStatsShowEmpty}), Lines(lines));
   // Unticking takes the empty cases away again.
-  EXPECT_EQ(Report({n::kStatsShowEmpty, n::kStatsShowEmpty}),
+  EXPECT_EQ(Report({names::kStatsShowEmpty, names::kStatsShowEmpty}),
             Lines({Gbk(kHeader), Gbk(kOll01), Gbk(kOll02),
                    Gbk("所有OLL总平均为：5.39"), Gbk(kPll21),
                    Gbk("所有PLL总平均为：2.00")}));
@@ -89,7 +88,7 @@ TEST_F(ReportTest, ShowEmptyListsEveryCaseAndLeavesTheTotalsAlone) {
 TEST_F(ReportTest, EmptyBook) {
   EXPECT_EQ(Report({}), Lines({Gbk(kHeader), Gbk("所有OLL总平均为：0.00"),
                                Gbk("所有PLL总平均为：0.00")}));
-  const Text all = Report({n::kStatsShowEmpty});
+  const Text all = Report({names::kStatsShowEmpty});
   EXPECT_NE(all.find(EmptyLine("OLL", 9) + "\r\n" + EmptyLine("OLL", 10)),
             Text::npos);
   EXPECT_NE(
@@ -102,11 +101,11 @@ TEST_F(ReportTest, SetTotalIsTheTruncatedMeanOfTruncatedAverages) {
   // all three times would be 0.08.
   p().score_book[57] = "50";
   p().score_book[58] = "100,109";
-  Text report = Report({n::kStatsPll});
+  Text report = Report({names::kStatsPll});
   EXPECT_EQ(report.substr(report.rfind("\r\n")),
             Gbk("\r\n所有PLL总平均为：0.07"));
   p().score_book[58].clear();
-  report = Report({n::kStatsPll});
+  report = Report({names::kStatsPll});
   EXPECT_EQ(report.substr(report.rfind("\r\n")),
             Gbk("\r\n所有PLL总平均为：0.05"));
 }
@@ -118,11 +117,11 @@ TEST_F(ReportTest, OptionClickedDuringABuildDecidesTheReport) {
     // The user picks PLL while the OLL+PLL report is still being built.
     int calls = 0;
     tk_.on_process_events = [&] {
-      if (++calls == 10) tk_.Click(tk_.Find(w, n::kStatsPll));
+      if (++calls == 10) tk_.Click(tk_.Find(w, names::kStatsPll));
     };
-    tk_.Click(tk_.Find(w, n::kStatsShowEmpty));
+    tk_.Click(tk_.Find(w, names::kStatsShowEmpty));
     tk_.on_process_events = nullptr;
-    report = tk_.GetText(tk_.Find(w, n::kStatsEdit));
+    report = tk_.GetText(tk_.Find(w, names::kStatsEdit));
   };
   OpenStatisticsWindow(p());
   // Only the latest build's report shows, not the overtaken one's.

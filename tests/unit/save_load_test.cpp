@@ -16,7 +16,6 @@ namespace velquist {
 namespace {
 
 namespace fs = std::filesystem;
-namespace n = names;
 using testing::ReadFile;
 using testing::WriteFile;
 
@@ -59,15 +58,15 @@ class SaveLoadTest : public testing::ProgramTest {
   bool SaveAs(const Text& name) {
     bool closed = false;
     WithSaveWindow([&](WindowId w) {
-      tk_.SetText(tk_.Find(w, n::kSaveNameEdit), name);
-      tk_.Click(tk_.Find(w, n::kSaveOk));
+      tk_.SetText(tk_.Find(w, names::kSaveNameEdit), name);
+      tk_.Click(tk_.Find(w, names::kSaveOk));
       closed = !tk_.IsAlive(w);
     });
     return closed;
   }
   std::vector<Text> ListOf(WindowId w) {
     std::vector<Text> items;
-    const ControlId list = tk_.Find(w, n::kLoadFileList);
+    const ControlId list = tk_.Find(w, names::kLoadFileList);
     for (int i = 0;; ++i) {
       const Text item = tk_.ListItem(list, i);
       if (item.empty()) return items;
@@ -79,9 +78,9 @@ class SaveLoadTest : public testing::ProgramTest {
     const std::vector<Text> items = ListOf(w);
     const auto it = std::find(items.begin(), items.end(), item);
     ASSERT_NE(it, items.end()) << item;
-    tk_.ListSelect(tk_.Find(w, n::kLoadFileList),
+    tk_.ListSelect(tk_.Find(w, names::kLoadFileList),
                    static_cast<int>(it - items.begin()));
-    tk_.Click(tk_.Find(w, n::kLoadOk));
+    tk_.Click(tk_.Find(w, names::kLoadOk));
   }
   void ExpectOneMessage(const Text& text, MessageKind kind, const char* title) {
     ASSERT_EQ(tk_.messages.size(), 1u);
@@ -108,19 +107,19 @@ TEST_F(SaveLoadTest, WindowsAreBuiltAsDesigned) {
       {"SaveWindow",
        "保存成绩",
        {360, 112},
-       {{n::kSaveLabel,
+       {{names::kSaveLabel,
          {8, 8, 344, 32},
          "请在下面输入你想要保存的文件名（例如：kelvaro），您的记录文件将以文本"
          "格式和本程序保存在同一目录下。"},
-        {n::kSaveNameEdit, {8, 48, 344, 20}, ""},
-        {n::kSaveOk, {184, 80, 80, 24}, "确定"},
-        {n::kSaveCancel, {272, 80, 80, 24}, "取消"}}},
+        {names::kSaveNameEdit, {8, 48, 344, 20}, ""},
+        {names::kSaveOk, {184, 80, 80, 24}, "确定"},
+        {names::kSaveCancel, {272, 80, 80, 24}, "取消"}}},
       {"LoadWindow",
        "读入成绩",
        {200, 256},
-       {{n::kLoadFileList, {8, 8, 180, 208}, ""},
-        {n::kLoadOk, {8, 224, 80, 24}, "确定"},
-        {n::kLoadCancel, {112, 224, 80, 24}, "取消"}}},
+       {{names::kLoadFileList, {8, 8, 180, 208}, ""},
+        {names::kLoadOk, {8, 224, 80, 24}, "确定"},
+        {names::kLoadCancel, {112, 224, 80, 24}, "取消"}}},
   };
   for (const Window& win : windows) {
     SCOPED_TRACE(win.def_name);
@@ -139,13 +138,13 @@ TEST_F(SaveLoadTest, WindowsAreBuiltAsDesigned) {
         EXPECT_EQ(tk_.GetText(c), Gbk(r.caption)) << r.name;
       }
       if (save) {
-        const ControlId edit = tk_.Find(w, n::kSaveNameEdit);
+        const ControlId edit = tk_.Find(w, names::kSaveNameEdit);
         tk_.Type(edit, std::string(200, 'a'));
         EXPECT_EQ(tk_.GetText(edit), std::string(128, 'a'));
       } else {
-        EXPECT_EQ(tk_.ListSelected(tk_.Find(w, n::kLoadFileList)), -1);
+        EXPECT_EQ(tk_.ListSelected(tk_.Find(w, names::kLoadFileList)), -1);
       }
-      tk_.Click(tk_.Find(w, save ? n::kSaveCancel : n::kLoadCancel));
+      tk_.Click(tk_.Find(w, save ? names::kSaveCancel : names::kLoadCancel));
       EXPECT_FALSE(tk_.IsAlive(w));
     };
     win.def_name == std::string("SaveWindow") ? OpenSaveWindow(p())
@@ -216,10 +215,11 @@ TEST_F(SaveLoadTest, NamesThatCannotBeSavedKeepTheWindowOpen) {
     bool open_after = false;
     Text name_after;
     WithSaveWindow([&](WindowId w) {
-      tk_.SetText(tk_.Find(w, n::kSaveNameEdit), c.typed);
-      tk_.Click(tk_.Find(w, n::kSaveOk));
+      tk_.SetText(tk_.Find(w, names::kSaveNameEdit), c.typed);
+      tk_.Click(tk_.Find(w, names::kSaveOk));
       open_after = tk_.IsAlive(w);
-      if (open_after) name_after = tk_.GetText(tk_.Find(w, n::kSaveNameEdit));
+      if (open_after)
+        name_after = tk_.GetText(tk_.Find(w, names::kSaveNameEdit));
     });
     EXPECT_EQ(open_after, !c.saved);
     if (c.saved) {
@@ -258,7 +258,7 @@ TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {
 TEST_F(SaveLoadTest, EnterInTheNameBoxActsAsOk) {
   bool open_after_empty = false;
   WithSaveWindow([&](WindowId w) {
-    const ControlId edit = tk_.Find(w, n::kSaveNameEdit);
+    const ControlId edit = tk_.Find(w, names::kSaveNameEdit);
     tk_.KeyUp(edit, 13);
     open_after_empty = tk_.IsAlive(w);
     ExpectOneMessage(Gbk("您还没有输入文件名呢！"), MessageKind::kError,
@@ -289,7 +289,7 @@ TEST_F(SaveLoadTest, ListHoldsTheTxtFilesInDirectoryOrder) {
   const int events_before = tk_.process_events_calls;
   WithLoadWindow([&](WindowId w) {
     EXPECT_EQ(ListOf(w), expected);
-    EXPECT_EQ(tk_.ListSelected(tk_.Find(w, n::kLoadFileList)), -1);
+    EXPECT_EQ(tk_.ListSelected(tk_.Find(w, names::kLoadFileList)), -1);
   });
   // Window events run after each entry found and after each item added.
   EXPECT_GE(tk_.process_events_calls - events_before, 4 + 4);
@@ -302,7 +302,7 @@ TEST_F(SaveLoadTest, LoadMessagesLeaveTheBookAndTheWindow) {
   const std::vector<Text> book = p().score_book;
   bool open_after = false;
   WithLoadWindow([&](WindowId w) {
-    tk_.Click(tk_.Find(w, n::kLoadOk));
+    tk_.Click(tk_.Find(w, names::kLoadOk));
     ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
                      "出错咯");
     Choose(w, "short.txt");
@@ -328,7 +328,7 @@ TEST_F(SaveLoadTest, EmptyDirectoryListsNothing) {
   p().data_dir = empty.str();
   WithLoadWindow([&](WindowId w) {
     EXPECT_TRUE(ListOf(w).empty());
-    tk_.Click(tk_.Find(w, n::kLoadOk));
+    tk_.Click(tk_.Find(w, names::kLoadOk));
   });
   ExpectOneMessage(Gbk("您还没有选择你想要打开的文件呢"), MessageKind::kError,
                    "出错咯");
@@ -374,8 +374,8 @@ TEST_F(SaveLoadTest, NamesWithoutAGbkFormStillOpenTheirFiles) {
     const int emoji_index = ListTextOfName(emoji) == items[0] ? 0 : 1;
     EXPECT_NE(items[emoji_index].find(Gbk("成绩")), std::string::npos);
     EXPECT_EQ(items[1 - emoji_index], gbk_bytes);
-    tk_.ListSelect(tk_.Find(w, n::kLoadFileList), emoji_index);
-    tk_.Click(tk_.Find(w, n::kLoadOk));
+    tk_.ListSelect(tk_.Find(w, names::kLoadFileList), emoji_index);
+    tk_.Click(tk_.Find(w, names::kLoadOk));
   });
   EXPECT_EQ(p().score_book[0], "111");
   WithLoadWindow([&](WindowId w) { Choose(w, gbk_bytes); });

@@ -16,8 +16,6 @@ namespace {
 
 using testing::ReadFile;
 using testing::WriteFile;
-namespace n = names;
-
 // The six groups of options as the main window's controls hold them.
 struct Options {
   bool real_frequency = false;

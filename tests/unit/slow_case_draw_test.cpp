@@ -11,8 +11,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 // Weights in sixteenths, worked by hand from the rule.
 TEST(SlowCaseWeightsTest, ExactWeightsOnFixedRecords) {
   struct Row {
@@ -56,8 +54,8 @@ class SlowCaseDrawTest : public ProgramTest {
   SlowCaseDrawTest() {
     testing::MakeCaseFiles(dir_.path());
     Start();
-    tk_.Click(Main(n::kRadioOll));
-    tk_.Click(Main(n::kMenuSlowCases));
+    tk_.Click(Main(names::kRadioOll));
+    tk_.Click(Main(names::kMenuSlowCases));
   }
   void Exclude(CaseSet set, int number) {
     tk_.SetChecked(p().tiles[set].checks[number], true);
@@ -90,7 +88,7 @@ TEST_F(SlowCaseDrawTest, DrawsTheSlowCaseMoreOftenAndOnlyIncludedCases) {
 // seed 0 the real-frequency OLL draw gives OLL 5.
 TEST_F(SlowCaseDrawTest, RealFrequencyStillDecides) {
   Exclude(CaseSet::kOll, 5);
-  tk_.Click(Main(n::kRealFrequency));
+  tk_.Click(Main(names::kRealFrequency));
   tk_.uptime = 0;
   p().draw.seed_counter = 0;
   DrawCase(p());

@@ -9,8 +9,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 class StatisticsWindowTest : public ProgramTest {
  protected:
   StatisticsWindowTest() {
@@ -42,41 +40,41 @@ TEST(StatisticsWindowDefTest, ControlsLieWhereTheFormPutsThem) {
     const char* caption;
   };
   const Row rows[] = {
-      {n::kStatsEdit, ControlKind::kEdit, "", {8, 8, 480, 384}, ""},
-      {n::kStatsPanel, ControlKind::kPanel, "", {496, 8, 104, 244}, ""},
-      {n::kStatsGroup,
+      {names::kStatsEdit, ControlKind::kEdit, "", {8, 8, 480, 384}, ""},
+      {names::kStatsPanel, ControlKind::kPanel, "", {496, 8, 104, 244}, ""},
+      {names::kStatsGroup,
        ControlKind::kGroupBox,
-       n::kStatsPanel,
+       names::kStatsPanel,
        {8, 8, 88, 116},
        "统计哪种成绩"},
-      {n::kStatsOll,
+      {names::kStatsOll,
        ControlKind::kRadio,
-       n::kStatsGroup,
+       names::kStatsGroup,
        {8, 16, 64, 24},
        "OLL"},
-      {n::kStatsPll,
+      {names::kStatsPll,
        ControlKind::kRadio,
-       n::kStatsGroup,
+       names::kStatsGroup,
        {8, 48, 64, 24},
        "PLL"},
-      {n::kStatsBoth,
+      {names::kStatsBoth,
        ControlKind::kRadio,
-       n::kStatsGroup,
+       names::kStatsGroup,
        {8, 80, 64, 24},
        "OLL+PLL"},
-      {n::kStatsShowEmpty,
+      {names::kStatsShowEmpty,
        ControlKind::kCheckBox,
-       n::kStatsPanel,
+       names::kStatsPanel,
        {8, 128, 80, 24},
        "显示未出现的Case"},
-      {n::kStatsCopy,
+      {names::kStatsCopy,
        ControlKind::kButton,
-       n::kStatsPanel,
+       names::kStatsPanel,
        {8, 160, 80, 32},
        "复制成绩"},
-      {n::kStatsExit,
+      {names::kStatsExit,
        ControlKind::kButton,
-       n::kStatsPanel,
+       names::kStatsPanel,
        {8, 200, 80, 32},
        "退出统计"},
   };
@@ -89,17 +87,17 @@ TEST(StatisticsWindowDefTest, ControlsLieWhereTheFormPutsThem) {
     EXPECT_EQ(d->parent, r.parent);
     EXPECT_EQ((Rect{d->left, d->top, d->width, d->height}), r.rect);
     EXPECT_EQ(d->caption, Gbk(r.caption));
-    EXPECT_EQ(d->checked, r.name == n::kStatsBoth);
+    EXPECT_EQ(d->checked, r.name == names::kStatsBoth);
   }
-  const ControlDef* edit = w.FindControl(n::kStatsEdit);
+  const ControlDef* edit = w.FindControl(names::kStatsEdit);
   EXPECT_TRUE(edit->multi_line && edit->word_wrap && edit->v_scroll_bar);
   EXPECT_FALSE(edit->read_only);
 }
 
 TEST_F(StatisticsWindowTest, LayoutFollowsTheClientArea) {
   Open([&](WindowId w) {
-    const ControlId edit = In(w, n::kStatsEdit);
-    const ControlId panel = In(w, n::kStatsPanel);
+    const ControlId edit = In(w, names::kStatsEdit);
+    const ControlId panel = In(w, names::kStatsPanel);
     // The fix-up gives the designed client area and the designed layout.
     EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(600, 400));
     EXPECT_EQ(tk_.GetRect(edit), (Rect{8, 8, 480, 384}));
@@ -122,16 +120,16 @@ TEST_F(StatisticsWindowTest, LayoutFollowsTheClientArea) {
 TEST_F(StatisticsWindowTest, EveryOpeningStartsWithTheDefaults) {
   p().score_book[0] = "1234";
   Open([&](WindowId w) {
-    tk_.Click(In(w, n::kStatsPll));
-    tk_.Click(In(w, n::kStatsShowEmpty));
-    tk_.Click(In(w, n::kStatsExit));
+    tk_.Click(In(w, names::kStatsPll));
+    tk_.Click(In(w, names::kStatsShowEmpty));
+    tk_.Click(In(w, names::kStatsExit));
     EXPECT_FALSE(tk_.IsAlive(w));
   });
   Open([&](WindowId w) {
-    EXPECT_TRUE(tk_.IsChecked(In(w, n::kStatsBoth)));
-    EXPECT_FALSE(tk_.IsChecked(In(w, n::kStatsPll)));
-    EXPECT_FALSE(tk_.IsChecked(In(w, n::kStatsShowEmpty)));
-    const Text report = tk_.GetText(In(w, n::kStatsEdit));
+    EXPECT_TRUE(tk_.IsChecked(In(w, names::kStatsBoth)));
+    EXPECT_FALSE(tk_.IsChecked(In(w, names::kStatsPll)));
+    EXPECT_FALSE(tk_.IsChecked(In(w, names::kStatsShowEmpty)));
+    const Text report = tk_.GetText(In(w, names::kStatsEdit));
     EXPECT_NE(report.find(Gbk("所有OLL总平均为：1.23")), Text::npos);
     EXPECT_NE(report.find(Gbk("所有PLL总平均为：0.00")), Text::npos);
     EXPECT_EQ(report.find(Gbk("OLL02")), Text::npos);
@@ -141,12 +139,12 @@ TEST_F(StatisticsWindowTest, EveryOpeningStartsWithTheDefaults) {
 
 TEST_F(StatisticsWindowTest, CopyTakesTheTextAsEditedAndAClickRebuilds) {
   Open([&](WindowId w) {
-    const ControlId edit = In(w, n::kStatsEdit);
+    const ControlId edit = In(w, names::kStatsEdit);
     const Text report = tk_.GetText(edit);
     tk_.Type(edit, " typed");
-    tk_.Click(In(w, n::kStatsCopy));
+    tk_.Click(In(w, names::kStatsCopy));
     EXPECT_EQ(tk_.clipboard, report + " typed");
-    tk_.Click(In(w, n::kStatsBoth));
+    tk_.Click(In(w, names::kStatsBoth));
     EXPECT_EQ(tk_.GetText(edit), report);
   });
 }
@@ -156,14 +154,14 @@ TEST_F(StatisticsWindowTest, ReportButtonOpensItAndResetButtonAsks) {
   BindResults(p(), h);
   bool opened = false;
   tk_.modal_scripts["StatisticsWindow"] = [&](WindowId) { opened = true; };
-  h.on.at({n::kReport, EventKind::kClick})(0);
+  h.on.at({names::kReport, EventKind::kClick})(0);
   EXPECT_TRUE(opened);
   tk_.answers.push_back(Answer::kNo);
-  h.on.at({n::kReset, EventKind::kClick})(0);
+  h.on.at({names::kReset, EventKind::kClick})(0);
   ASSERT_EQ(tk_.messages.size(), 1u);
   EXPECT_EQ(tk_.messages[0].title, Gbk("请确认"));
-  EXPECT_TRUE(h.on.count({n::kAccept, EventKind::kClick}));
-  EXPECT_TRUE(h.on.count({n::kAbandon, EventKind::kClick}));
+  EXPECT_TRUE(h.on.count({names::kAccept, EventKind::kClick}));
+  EXPECT_TRUE(h.on.count({names::kAbandon, EventKind::kClick}));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 class TrendWindowTest : public ProgramTest {
  protected:
   TrendWindowTest() {
@@ -24,14 +22,14 @@ class TrendWindowTest : public ProgramTest {
   }
   // Opens the window from the menu; it stays open.
   WindowId Open() {
-    tk_.Click(Main(n::kMenuTrend));
+    tk_.Click(Main(names::kMenuTrend));
     return tk_.LastWindow("TrendWindow");
   }
   ControlId In(WindowId w, const std::string& name) {
     return tk_.Find(w, name);
   }
   const ChartSeries* Series(WindowId w, const char* name) {
-    for (const ChartSeries& s : tk_.Chart(In(w, n::kTrendChart)).series)
+    for (const ChartSeries& s : tk_.Chart(In(w, names::kTrendChart)).series)
       if (s.name == Gbk(name)) return &s;
     return nullptr;
   }
@@ -40,9 +38,9 @@ class TrendWindowTest : public ProgramTest {
     p().attempt.current_case = {set, number};
     p().attempt.drew_case = true;
     p().attempt.pending_result = ms;
-    tk_.SetEnabled(Main(n::kStart), false);
-    tk_.SetEnabled(Main(n::kAccept), true);
-    tk_.Click(Main(n::kAccept));
+    tk_.SetEnabled(Main(names::kStart), false);
+    tk_.SetEnabled(Main(names::kAccept), true);
+    tk_.Click(Main(names::kAccept));
   }
 };
 
@@ -53,7 +51,7 @@ TEST_F(TrendWindowTest, OpensBesideTheMainWindowWithEveryCaseToChoose) {
   EXPECT_EQ(p().trend_window, w);
   EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(800, 480));
   EXPECT_EQ(TrendWindowDef().title, Gbk("成绩走势"));
-  const ControlId chooser = In(w, n::kTrendCase);
+  const ControlId chooser = In(w, names::kTrendCase);
   ASSERT_EQ(tk_.ListCount(chooser), kCaseCount);
   EXPECT_EQ(tk_.ListItem(chooser, 0), Gbk("OLL 01 点型"));
   EXPECT_EQ(tk_.ListItem(chooser, 56), Gbk("OLL 57 角块已对"));
@@ -62,13 +60,13 @@ TEST_F(TrendWindowTest, OpensBesideTheMainWindowWithEveryCaseToChoose) {
   EXPECT_EQ(tk_.Focus(), chooser);
   // An empty book: the first case, and a chart that says why it is empty.
   EXPECT_EQ(tk_.ListSelected(chooser), 0);
-  EXPECT_FALSE(tk_.Chart(In(w, n::kTrendChart)).message.empty());
+  EXPECT_FALSE(tk_.Chart(In(w, names::kTrendChart)).message.empty());
   // The main window still takes input: practice goes on meanwhile.
-  tk_.Click(Main(n::kRadioPll));
-  EXPECT_EQ(tk_.GetPage(Main(n::kPages)), 1);
+  tk_.Click(Main(names::kRadioPll));
+  EXPECT_EQ(tk_.GetPage(Main(names::kPages)), 1);
   // Chosen again, the open window comes forward; no second one.
   tk_.active_window = kNoWindow;
-  tk_.Click(Main(n::kMenuTrend));
+  tk_.Click(Main(names::kMenuTrend));
   EXPECT_EQ(tk_.LastWindow("TrendWindow"), w);
   EXPECT_EQ(tk_.active_window, w);
 }
@@ -77,22 +75,22 @@ TEST_F(TrendWindowTest, StartsOnTheCaseDrawnLastElseTheFirstWithTimes) {
   Record(CaseSet::kOll, 30) = "5000";
   Record(CaseSet::kPll, 2) = "6000";
   WindowId w = Open();
-  EXPECT_EQ(tk_.ListSelected(In(w, n::kTrendCase)), 29);
-  tk_.Click(In(w, n::kTrendClose));
+  EXPECT_EQ(tk_.ListSelected(In(w, names::kTrendCase)), 29);
+  tk_.Click(In(w, names::kTrendClose));
   EXPECT_FALSE(tk_.IsAlive(w));
   EXPECT_EQ(p().trend_window, kNoWindow);
   // A drawn case wins even without times of its own.
   p().attempt.current_case = {CaseSet::kPll, 5};
   w = Open();
-  EXPECT_EQ(tk_.ListSelected(In(w, n::kTrendCase)), 57 + 4);
-  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 9),
+  EXPECT_EQ(tk_.ListSelected(In(w, names::kTrendCase)), 57 + 4);
+  EXPECT_EQ(tk_.GetText(In(w, names::kTrendFigures)).substr(0, 9),
             Gbk("PLL 05 Ga"));
 }
 
 TEST_F(TrendWindowTest, ChartShowsTimesAveragesAndBestOfTheChosenCase) {
   Record(CaseSet::kOll, 7) = "10000,12000,9000,11000,15000,8000,12500";
   const WindowId w = Open();
-  const ChartData& chart = tk_.Chart(In(w, n::kTrendChart));
+  const ChartData& chart = tk_.Chart(In(w, names::kTrendChart));
   EXPECT_TRUE(chart.message.empty());
   EXPECT_EQ(chart.y_title, Gbk("成绩（秒）"));
   ASSERT_NE(Series(w, "单次"), nullptr);
@@ -119,16 +117,16 @@ TEST_F(TrendWindowTest, ChartShowsTimesAveragesAndBestOfTheChosenCase) {
 
   // Another case from the chooser.
   Record(CaseSet::kPll, 21) = "2000";
-  tk_.Choose(In(w, n::kTrendCase), 77);
+  tk_.Choose(In(w, names::kTrendCase), 77);
   EXPECT_EQ(Series(w, "单次")->points, (std::vector<ChartPoint>{{1, 2.0}}));
-  EXPECT_EQ(tk_.GetText(In(w, n::kTrendFigures)).substr(0, 8), "PLL 21 Z");
+  EXPECT_EQ(tk_.GetText(In(w, names::kTrendFigures)).substr(0, 8), "PLL 21 Z");
 }
 
 TEST_F(TrendWindowTest, FollowsAcceptsLoadsAndResets) {
   Record(CaseSet::kOll, 7) = "10000,12000,9000,11000";
   const WindowId w = Open();
-  const ControlId chart = In(w, n::kTrendChart);
-  const ControlId figures = In(w, n::kTrendFigures);
+  const ControlId chart = In(w, names::kTrendChart);
+  const ControlId figures = In(w, names::kTrendFigures);
   EXPECT_TRUE(Series(w, "ao5")->points.empty());
 
   // A fifth time for the shown case: now there is an ao5.
@@ -145,33 +143,33 @@ TEST_F(TrendWindowTest, FollowsAcceptsLoadsAndResets) {
 
   // A reset empties it.
   tk_.answers.push_back(Answer::kYes);
-  tk_.Click(Main(n::kReset));
+  tk_.Click(Main(names::kReset));
   EXPECT_FALSE(tk_.Chart(chart).message.empty());
   EXPECT_NE(tk_.GetText(figures).find(Gbk("出现次数：0")), Text::npos);
 
   // Closed, it hears nothing more and nothing breaks.
-  tk_.Click(In(w, n::kTrendClose));
+  tk_.Click(In(w, names::kTrendClose));
   Accept(CaseSet::kOll, 7, 9000);
   EXPECT_EQ(Record(CaseSet::kOll, 7), "9000");
 }
 
 TEST_F(TrendWindowTest, ClosesWithTheMainWindow) {
   const WindowId w = Open();
-  tk_.Click(Main(n::kExit));
+  tk_.Click(Main(names::kExit));
   EXPECT_FALSE(tk_.IsAlive(p().main_window));
   EXPECT_FALSE(tk_.IsAlive(w));
 }
 
 TEST_F(TrendWindowTest, ChartFollowsTheWindowSize) {
   const WindowId w = Open();
-  const ControlId chart = In(w, n::kTrendChart);
+  const ControlId chart = In(w, names::kTrendChart);
   EXPECT_EQ(tk_.GetRect(chart), (Rect{8, 40, 608, 432}));
-  EXPECT_EQ(tk_.GetRect(In(w, n::kTrendFigures)).left, 624);
-  EXPECT_EQ(tk_.GetRect(In(w, n::kTrendClose)), (Rect{704, 448, 88, 24}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendFigures)).left, 624);
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendClose)), (Rect{704, 448, 88, 24}));
   tk_.ResizeClient(w, 1280, 900);
   EXPECT_EQ(tk_.GetRect(chart), (Rect{8, 40, 1088, 852}));
-  EXPECT_EQ(tk_.GetRect(In(w, n::kTrendFigures)).left, 1104);
-  EXPECT_EQ(tk_.GetRect(In(w, n::kTrendClose)), (Rect{1184, 868, 88, 24}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendFigures)).left, 1104);
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendClose)), (Rect{1184, 868, 88, 24}));
   tk_.ResizeClient(w, 100, 20);
   EXPECT_EQ(tk_.GetRect(chart).width, 0);
   EXPECT_EQ(tk_.GetRect(chart).height, 0);
@@ -190,9 +188,9 @@ TEST_F(TrendWindowTest, LongHistoryIsThinnedToThePlotColumns) {
   }
   Record(CaseSet::kOll, 1) = record;
   const WindowId w = Open();
-  const Rect r = tk_.GetRect(In(w, n::kTrendChart));
+  const Rect r = tk_.GetRect(In(w, names::kTrendChart));
   const size_t columns = ChartPlotArea(r.width, r.height).width;
-  for (const ChartSeries& s : tk_.Chart(In(w, n::kTrendChart)).series) {
+  for (const ChartSeries& s : tk_.Chart(In(w, names::kTrendChart)).series) {
     SCOPED_TRACE(GbkToUtf8(s.name));
     if (s.style != SeriesStyle::kSteps) {
       EXPECT_GT(s.points.size(), columns / 2);

@@ -10,8 +10,6 @@ namespace velquist {
 namespace {
 
 using testing::ProgramTest;
-namespace n = names;
-
 class UndoTest : public ProgramTest {
  protected:
   UndoTest() {
@@ -24,8 +22,8 @@ class UndoTest : public ProgramTest {
     p().attempt.current_case = {set, number};
     p().attempt.drew_case = true;
     p().attempt.pending_result = ms;
-    tk_.SetEnabled(Main(n::kAccept), true);
-    tk_.Click(Main(n::kAccept));
+    tk_.SetEnabled(Main(names::kAccept), true);
+    tk_.Click(Main(names::kAccept));
   }
   Text& Record(CaseSet set, int number) {
     return p().score_book.Record(set, number);
@@ -33,8 +31,8 @@ class UndoTest : public ProgramTest {
   Text Tile(CaseSet set, int number) {
     return tk_.GetText(p().tiles[set].labels[number]);
   }
-  bool UndoEnabled() { return tk_.IsEnabled(Main(n::kMenuUndo)); }
-  Text ResultLabel() { return tk_.GetText(Main(n::kResultLabel)); }
+  bool UndoEnabled() { return tk_.IsEnabled(Main(names::kMenuUndo)); }
+  Text ResultLabel() { return tk_.GetText(Main(names::kResultLabel)); }
 };
 
 TEST_F(UndoTest, GoesBackThroughTheAcceptsNewestFirst) {
@@ -58,9 +56,9 @@ TEST_F(UndoTest, GoesBackThroughTheAcceptsNewestFirst) {
       {"已撤销OLL 27的成绩12.34秒", "9000", "", false},
   };
   for (const Step& s : steps) {
-    tk_.Click(Main(n::kMenuUndo));
+    tk_.Click(Main(names::kMenuUndo));
     EXPECT_EQ(ResultLabel(), Gbk(s.label));
-    EXPECT_EQ(tk_.GetTextColour(Main(n::kResultLabel)), colours::kBlack);
+    EXPECT_EQ(tk_.GetTextColour(Main(names::kResultLabel)), colours::kBlack);
     EXPECT_EQ(Record(CaseSet::kOll, 27), s.oll27);
     EXPECT_EQ(Record(CaseSet::kPll, 17), s.pll17);
     EXPECT_EQ(UndoEnabled(), s.enabled_after);
@@ -85,7 +83,7 @@ TEST_F(UndoTest, AZeroTimeGivesNothingToUndo) {
 TEST_F(UndoTest, ResetAndLoadForgetWhatCameBefore) {
   Accept(CaseSet::kOll, 3, 4000);
   tk_.answers.push_back(Answer::kYes);
-  tk_.Click(Main(n::kReset));
+  tk_.Click(Main(names::kReset));
   EXPECT_FALSE(UndoEnabled());
 
   Accept(CaseSet::kOll, 3, 4000);
@@ -97,7 +95,7 @@ TEST_F(UndoTest, ResetAndLoadForgetWhatCameBefore) {
 
   // Accepts after the load can be undone again, back to the loaded record.
   Accept(CaseSet::kOll, 4, 5000);
-  tk_.Click(Main(n::kMenuUndo));
+  tk_.Click(Main(names::kMenuUndo));
   EXPECT_EQ(Record(CaseSet::kOll, 4), "7000");
 }
 
@@ -108,7 +106,7 @@ TEST_F(UndoTest, TellsTheTileListeners) {
   p().record_refreshed = [&](CaseSet set, int number) {
     heard.emplace_back(set, number);
   };
-  tk_.Click(Main(n::kMenuUndo));
+  tk_.Click(Main(names::kMenuUndo));
   EXPECT_EQ(heard, (std::vector<std::pair<CaseSet, int>>{{CaseSet::kPll, 2}}));
 }
 
@@ -117,7 +115,7 @@ TEST_F(UndoTest, TellsTheTileListeners) {
 TEST_F(UndoTest, RecoveryCopyFollowsTheUndo) {
   Accept(CaseSet::kOll, 2, 4000);
   Accept(CaseSet::kOll, 2, 60);
-  tk_.Click(Main(n::kMenuUndo));
+  tk_.Click(Main(names::kMenuUndo));
   const std::string copy =
       testing::ReadFile(dir_.path() / std::filesystem::u8path("自动保存.txt"));
   EXPECT_EQ(copy.substr(0, copy.find("\r\n", copy.find("\r\n") + 2) + 2),

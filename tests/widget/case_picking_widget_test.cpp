@@ -20,8 +20,6 @@ namespace velquist {
 namespace {
 
 namespace fs = std::filesystem;
-namespace n = names;
-
 class QtCasePickingTest : public ::testing::Test {
  protected:
   QtCasePickingTest() {
@@ -102,9 +100,9 @@ TEST_F(QtCasePickingTest, PictureNamesItsCase) {
 // pointer to the page, which the end-to-end test shows with X's own wheel;
 // here the page gets it directly.
 TEST_F(QtCasePickingTest, WheelOverTheOllPageScrollsIt) {
-  auto* bar = qobject_cast<QScrollBar*>(W(n::kOllScroll));
+  auto* bar = qobject_cast<QScrollBar*>(W(names::kOllScroll));
   ASSERT_NE(bar, nullptr);
-  QWidget* page = W(n::kPageOll);
+  QWidget* page = W(names::kPageOll);
   auto wheel = [&](int delta) {
     QWheelEvent e(QPointF(5, 5), page->mapToGlobal(QPointF(5, 5)), QPoint(),
                   QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -114,12 +112,12 @@ TEST_F(QtCasePickingTest, WheelOverTheOllPageScrollsIt) {
   const int lines = QApplication::wheelScrollLines();
   wheel(-120);  // one notch down: as many lines as the system's setting
   EXPECT_EQ(bar->value(), lines);
-  EXPECT_EQ(W(n::kOllArea)->y(), -18 * lines);
+  EXPECT_EQ(W(names::kOllArea)->y(), -18 * lines);
   for (int i = 0; i < 3; ++i) wheel(-40);  // a touchpad's thirds add up
   EXPECT_EQ(bar->value(), 2 * lines);
   wheel(120 * 40);  // far up: stops at the top
   EXPECT_EQ(bar->value(), 0);
-  EXPECT_EQ(W(n::kOllArea)->y(), 0);
+  EXPECT_EQ(W(names::kOllArea)->y(), 0);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 using QtLookTest = testing::QtProgramTest;
 
 // Rows of `image` that hold a pixel for which `ink` holds.
@@ -38,7 +36,7 @@ std::pair<int, int> InkRows(const QImage& image, Ink ink) {
 // The digits of the time display sit in the middle of their label, clear of
 // the button row below it.
 TEST_F(QtLookTest, TimeDigitsAreCentredInTheirLabel) {
-  QWidget* time = W(n::kTimeLabel);
+  QWidget* time = W(names::kTimeLabel);
   const QImage image = time->grab().toImage();
   const auto [top, bottom] = InkRows(image, [](QColor c) {
     return c.blue() > 150 && c.red() < 100 && c.green() < 100;
@@ -52,8 +50,8 @@ TEST_F(QtLookTest, TimeDigitsAreCentredInTheirLabel) {
 // The set group's frame line runs through its caption, above the first
 // radio button, not under the button: no row beside the button is a line.
 TEST_F(QtLookTest, FirstRadioButtonIsClearOfTheGroupFrame) {
-  QWidget* group = W(n::kSetGroup);
-  const QRect oll = W(n::kRadioOll)->geometry();
+  QWidget* group = W(names::kSetGroup);
+  const QRect oll = W(names::kRadioOll)->geometry();
   const QImage image = group->grab().toImage();
   for (int y = oll.top() - 2; y <= oll.bottom(); ++y) {
     int marked = 0;

@@ -19,8 +19,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 using QtMainWindowTest = testing::QtProgramTest;
 
 TEST_F(QtMainWindowTest, ClientAreaBelowTheMenuIsExactlyDesigned) {
@@ -28,25 +26,26 @@ TEST_F(QtMainWindowTest, ClientAreaBelowTheMenuIsExactlyDesigned) {
   QWidget* client = tk_.ClientWidget(p_->main_window);
   ASSERT_NE(tk_.MenuBar(p_->main_window), nullptr);
   EXPECT_EQ(client->y(), tk_.MenuBar(p_->main_window)->height());
-  EXPECT_EQ(W(n::kStart)->geometry(), QRect(0, 256, 96, 24));
-  EXPECT_EQ(W(n::kPages)->geometry(), QRect(296, 0, 544, 520));
-  EXPECT_EQ(W(n::kOllArea)->geometry(), QRect(0, 0, 520, 1384));
+  EXPECT_EQ(W(names::kStart)->geometry(), QRect(0, 256, 96, 24));
+  EXPECT_EQ(W(names::kPages)->geometry(), QRect(296, 0, 544, 520));
+  EXPECT_EQ(W(names::kOllArea)->geometry(), QRect(0, 0, 520, 1384));
 }
 
 TEST_F(QtMainWindowTest, ScrollingAndPagesWorkOnRealWidgets) {
-  auto* bar = qobject_cast<QScrollBar*>(W(n::kOllScroll));
+  auto* bar = qobject_cast<QScrollBar*>(W(names::kOllScroll));
   ASSERT_NE(bar, nullptr);
   bar->setValue(52);
-  EXPECT_EQ(W(n::kOllArea)->y(), -936);
-  QTest::mouseClick(W(n::kRadioPll), Qt::LeftButton);
-  EXPECT_FALSE(W(n::kOllArea)->isVisibleTo(tk_.WindowWidget(p_->main_window)));
+  EXPECT_EQ(W(names::kOllArea)->y(), -936);
+  QTest::mouseClick(W(names::kRadioPll), Qt::LeftButton);
+  EXPECT_FALSE(
+      W(names::kOllArea)->isVisibleTo(tk_.WindowWidget(p_->main_window)));
   EXPECT_TRUE(W("选择夹PLL21")->isVisibleTo(tk_.WindowWidget(p_->main_window)));
-  QTest::mouseClick(W(n::kRadioOll), Qt::LeftButton);
-  EXPECT_EQ(W(n::kOllArea)->y(), -936);
+  QTest::mouseClick(W(names::kRadioOll), Qt::LeftButton);
+  EXPECT_EQ(W(names::kOllArea)->y(), -936);
 }
 
 TEST_F(QtMainWindowTest, SecondsBoxesTakeOnlyDigitsFromTheKeyboard) {
-  auto* edit = qobject_cast<QLineEdit*>(W(n::kCountdownEdit));
+  auto* edit = qobject_cast<QLineEdit*>(W(names::kCountdownEdit));
   ASSERT_NE(edit, nullptr);
   edit->clear();
   QTest::keyClicks(edit, "a-.1x2-");
@@ -57,7 +56,7 @@ TEST_F(QtMainWindowTest, SecondsBoxesTakeOnlyDigitsFromTheKeyboard) {
 }
 
 TEST_F(QtMainWindowTest, PicturesRoundTripAsBytes) {
-  const ControlId box = tk_.Find(p_->main_window, n::kCasePicture);
+  const ControlId box = tk_.Find(p_->main_window, names::kCasePicture);
   const Bytes junk = "not a picture";
   tk_.SetPicture(box, junk);
   EXPECT_EQ(tk_.GetPicture(box), junk);
@@ -73,7 +72,7 @@ TEST_F(QtMainWindowTest, PicturesRoundTripAsBytes) {
   tk_.SetPicture(tile, Bytes(bmp.constData(), bmp.size()));
   tk_.SetPicture(box, tk_.GetPicture(tile));
   EXPECT_TRUE(tk_.PictureShown(box));
-  EXPECT_EQ(W(n::kCasePicture)->grab().toImage().pixelColor(84, 84),
+  EXPECT_EQ(W(names::kCasePicture)->grab().toImage().pixelColor(84, 84),
             QColor(Qt::red));
 }
 

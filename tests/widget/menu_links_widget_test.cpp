@@ -19,8 +19,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 class QtMenuTest : public testing::QtProgramTest {
  protected:
   QtMenuTest() {
@@ -82,7 +80,7 @@ TEST_F(QtMenuTest, MenuBarShowsItemsWithShortcuts) {
 
 TEST_F(QtMenuTest, ShortcutsWorkFromAnyControlOfTheMainWindow) {
   for (const std::string& focus :
-       {n::kStart, n::kCountdownEdit, n::kHintEdit}) {
+       {names::kStart, names::kCountdownEdit, names::kHintEdit}) {
     SCOPED_TRACE(focus);
     W(focus)->setFocus();
     EXPECT_EQ(TitleOpenedBy(W(focus), QKeySequence("Ctrl+S")),
@@ -105,7 +103,7 @@ QColor TextColour(QWidget* w) {
 }
 
 TEST_F(QtMenuTest, LinksChangeColourUnderThePointerAndOnceOpened) {
-  QWidget* link = W(n::kLinkShop);
+  QWidget* link = W(names::kLinkShop);
   EXPECT_EQ(TextColour(link), QColor(0, 0, 255));
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(link, &enter);
@@ -126,7 +124,7 @@ TEST_F(QtMenuTest, LinksChangeColourUnderThePointerAndOnceOpened) {
 // Clicked with the pointer on it, a link keeps the hover colour until the
 // pointer leaves; then it shows that its target was opened.
 TEST_F(QtMenuTest, ClickedLinkTurnsVisitedOnlyWhenThePointerLeaves) {
-  QWidget* link = W(n::kLinkForum);
+  QWidget* link = W(names::kLinkForum);
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(link, &enter);
   UrlCatcher catcher;

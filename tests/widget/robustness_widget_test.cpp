@@ -21,8 +21,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 // Resident memory of this process in bytes.
 long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -39,7 +37,7 @@ class QtRobustnessTest : public testing::QtProgramTest {
       ++shutdowns_;
       // A bouncing switch: a second click is handled while the close runs
       // (its settings pass lets events run).
-      auto* exit = qobject_cast<QAbstractButton*>(W(n::kExit));
+      auto* exit = qobject_cast<QAbstractButton*>(W(names::kExit));
       if (exit && bounce_) {
         bounce_ = false;
         exit->click();
@@ -59,7 +57,7 @@ TEST_F(QtRobustnessTest, ASecondExitClickDuringTheCloseIsIgnored) {
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
     for (int c = 1; c <= CaseCount(set); ++c)
       tk_.SetChecked(p_->tiles[set].checks[c], true);
-  auto* exit = qobject_cast<QAbstractButton*>(W(n::kExit));
+  auto* exit = qobject_cast<QAbstractButton*>(W(names::kExit));
   ASSERT_NE(exit, nullptr);
   bounce_ = true;
   exit->click();
@@ -76,7 +74,7 @@ TEST_F(QtRobustnessTest, ASecondExitClickDuringTheCloseIsIgnored) {
 }
 
 TEST_F(QtRobustnessTest, AHintOfAnyLengthShowsAtOnce) {
-  auto* hint = qobject_cast<QPlainTextEdit*>(W(n::kHintEdit));
+  auto* hint = qobject_cast<QPlainTextEdit*>(W(names::kHintEdit));
   ASSERT_NE(hint, nullptr);
   const Text huge(10 << 20, 'R');  // 10 MiB without a space
   QElapsedTimer timer;
@@ -93,7 +91,7 @@ TEST_F(QtRobustnessTest, AHintOfAnyLengthShowsAtOnce) {
 }
 
 TEST_F(QtRobustnessTest, TheTimeDisplayKeepsOnlyTheGlyphsOfATime) {
-  QWidget* label = W(n::kTimeLabel);
+  QWidget* label = W(names::kTimeLabel);
   label->grab();  // the digits are drawn once
   const long before = ResidentBytes();
   // 10 KB of distinct characters, as a hand-edited countdown value could be.

@@ -21,8 +21,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 class QtSaveLoadTest : public testing::QtProgramTest {
  protected:
   QtSaveLoadTest() {
@@ -74,7 +72,8 @@ TEST_F(QtSaveLoadTest, SaveUnderANameThenLoadItFromTheList) {
     EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(360, 112));
     EXPECT_EQ(tk_.WindowWidget(w)->windowTitle(),
               QString::fromUtf8("保存成绩"));
-    auto* edit = qobject_cast<QLineEdit*>(In("SaveWindow", n::kSaveNameEdit));
+    auto* edit =
+        qobject_cast<QLineEdit*>(In("SaveWindow", names::kSaveNameEdit));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->maxLength(), 128);
     // Enter with no name: one message. The Enter that closes the message
@@ -100,14 +99,15 @@ TEST_F(QtSaveLoadTest, SaveUnderANameThenLoadItFromTheList) {
   WhenShown("LoadWindow", [&] {
     const WindowId w = tk_.LastWindow("LoadWindow");
     EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(200, 256));
-    auto* list = qobject_cast<QListWidget*>(In("LoadWindow", n::kLoadFileList));
+    auto* list =
+        qobject_cast<QListWidget*>(In("LoadWindow", names::kLoadFileList));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->selectedItems().isEmpty());
     const auto found =
         list->findItems(QString::fromUtf8("练习.txt"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     list->setCurrentItem(found[0]);
-    QTest::mouseClick(In("LoadWindow", n::kLoadOk), Qt::LeftButton);
+    QTest::mouseClick(In("LoadWindow", names::kLoadOk), Qt::LeftButton);
   });
   OpenLoadWindow(*p_);
   EXPECT_TRUE(boxes_.isEmpty());

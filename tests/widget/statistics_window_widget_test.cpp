@@ -19,8 +19,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 class QtStatisticsWindowTest : public testing::QtProgramTest {
  protected:
   QtStatisticsWindowTest() {
@@ -49,14 +47,15 @@ class QtStatisticsWindowTest : public testing::QtProgramTest {
     return tk_.Widget(tk_.Find(window_, name));
   }
   QPlainTextEdit* Edit() {
-    return qobject_cast<QPlainTextEdit*>(W(n::kStatsEdit));
+    return qobject_cast<QPlainTextEdit*>(W(names::kStatsEdit));
   }
   // The client area and the two controls that follow it.
   void ExpectLayout(int width, int height) {
     EXPECT_EQ(tk_.GetClientSize(window_), std::make_pair(width, height));
-    EXPECT_EQ(W(n::kStatsEdit)->geometry(),
+    EXPECT_EQ(W(names::kStatsEdit)->geometry(),
               QRect(8, 8, width - 120, height - 16));
-    EXPECT_EQ(W(n::kStatsPanel)->geometry(), QRect(width - 104, 8, 104, 244));
+    EXPECT_EQ(W(names::kStatsPanel)->geometry(),
+              QRect(width - 104, 8, 104, 244));
   }
 
   WindowId window_ = kNoWindow;
@@ -92,8 +91,8 @@ TEST_F(QtStatisticsWindowTest, LayoutFollowsMaximiseAndRestore) {
     ExpectLayout(600, 400);
     // Smaller than the margins: an empty edit box, not a negative one.
     shell->resize(100, 10);
-    EXPECT_EQ(W(n::kStatsEdit)->size(), QSize(0, 0));
-    EXPECT_EQ(W(n::kStatsPanel)->x(), -4);
+    EXPECT_EQ(W(names::kStatsEdit)->size(), QSize(0, 0));
+    EXPECT_EQ(W(names::kStatsPanel)->x(), -4);
   });
 }
 
@@ -105,8 +104,9 @@ TEST_F(QtStatisticsWindowTest, OptionsRebuildAndCopyTakesTheEditedText) {
     EXPECT_TRUE(Edit()->toPlainText().endsWith(
         QString::fromUtf8("\n所有PLL总平均为：2.00")));
 
-    QTest::mouseClick(W(n::kStatsPll), Qt::LeftButton);
-    EXPECT_FALSE(qobject_cast<QRadioButton*>(W(n::kStatsBoth))->isChecked());
+    QTest::mouseClick(W(names::kStatsPll), Qt::LeftButton);
+    EXPECT_FALSE(
+        qobject_cast<QRadioButton*>(W(names::kStatsBoth))->isChecked());
     EXPECT_EQ(Edit()->toPlainText(),
               header + QString::fromUtf8(
                            "\nPLL21----------==========----------==========----"
@@ -116,7 +116,7 @@ TEST_F(QtStatisticsWindowTest, OptionsRebuildAndCopyTakesTheEditedText) {
     Edit()->moveCursor(QTextCursor::End);
     QTest::keyClicks(Edit(), " ok");
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(W(n::kStatsCopy), Qt::LeftButton);
+    QTest::mouseClick(W(names::kStatsCopy), Qt::LeftButton);
     QString expected = Edit()->toPlainText();
     EXPECT_TRUE(expected.endsWith("2.00 ok"));
     expected.replace("\n", "\r\n");
@@ -126,7 +126,9 @@ TEST_F(QtStatisticsWindowTest, OptionsRebuildAndCopyTakesTheEditedText) {
 
 TEST_F(QtStatisticsWindowTest, CloseBoxAndExitButtonEndTheModalLoop) {
   Open([&](WindowId w) { tk_.WindowWidget(w)->close(); });
-  Open([&](WindowId) { QTest::mouseClick(W(n::kStatsExit), Qt::LeftButton); });
+  Open([&](WindowId) {
+    QTest::mouseClick(W(names::kStatsExit), Qt::LeftButton);
+  });
   EXPECT_EQ(p_->score_book[0], "1234");
 }
 

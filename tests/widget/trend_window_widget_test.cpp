@@ -19,8 +19,6 @@
 namespace velquist {
 namespace {
 
-namespace n = names;
-
 // Pixels of the image within a small distance of the colour.
 int CountNear(const QImage& image, QColor colour) {
   int count = 0;
@@ -76,11 +74,11 @@ TEST_F(QtTrendWindowTest, OwnedByTheMainWindowWhichKeepsTakingInput) {
 
 TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
   OpenTrendWindow(*p_);
-  auto* combo = qobject_cast<QComboBox*>(W(n::kTrendCase));
+  auto* combo = qobject_cast<QComboBox*>(W(names::kTrendCase));
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->count(), 78);
   EXPECT_EQ(combo->currentText(), QString::fromUtf8("OLL 27 小鱼"));
-  auto* chart = dynamic_cast<ChartWidget*>(W(n::kTrendChart));
+  auto* chart = dynamic_cast<ChartWidget*>(W(names::kTrendChart));
   ASSERT_NE(chart, nullptr);
   const QImage image = chart->grab().toImage();
   // The two averages and the best line are there in their colours.
@@ -90,7 +88,7 @@ TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
 
   QTest::keyClick(combo, Qt::Key_End);
   EXPECT_EQ(combo->currentText(), QString::fromUtf8("PLL 21 Z"));
-  EXPECT_TRUE(qobject_cast<QLabel*>(W(n::kTrendFigures))
+  EXPECT_TRUE(qobject_cast<QLabel*>(W(names::kTrendFigures))
                   ->text()
                   .startsWith(QString::fromUtf8("PLL 21 Z")));
   EXPECT_EQ(chart->Data().series[0].points.size(), 1u);
