@@ -2,7 +2,7 @@
 
 namespace velquist {
 
-BuiltControl MakeControl(const ControlContext& c) {
+BuiltControl BuildWidget(const ControlContext& c) {
   BuiltControl built;
   switch (c.def.kind) {
     case ControlKind::kLabel:

@@ -63,7 +63,7 @@ struct BuiltControl {
 
 // Builds a control with the factory of its kind; the result always has
 // accessors.
-BuiltControl MakeControl(const ControlContext& c);
+BuiltControl BuildWidget(const ControlContext& c);
 
 // The factories, one per kind.
 BuiltControl MakeLabel(const ControlContext& c);

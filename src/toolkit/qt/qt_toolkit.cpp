@@ -120,7 +120,7 @@ void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
       parent = controls_[p->second]->widget;
   }
   BuiltControl built =
-      MakeControl({d, parent, win.shell, &ctl->picture,
+      BuildWidget({d, parent, win.shell, &ctl->picture,
                    [this, id](EventKind kind, int arg, const InputEvent& in) {
                      return Dispatch(id, kind, arg, in);
                    }});
