@@ -2,6 +2,8 @@
 // score book and in history files.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace velquist {
@@ -15,6 +17,20 @@ constexpr int kCaseCount = kOllCount + kPllCount;
 constexpr int CaseCount(CaseSet set) {
   return set == CaseSet::kOll ? kOllCount : kPllCount;
 }
+
+// One value for each set, reached by the set itself.
+template <typename T>
+struct PerSet {
+  std::array<T, 2> values{};
+  T& operator[](CaseSet s) { return values[static_cast<size_t>(s)]; }
+  const T& operator[](CaseSet s) const {
+    return values[static_cast<size_t>(s)];
+  }
+  auto begin() { return values.begin(); }
+  auto end() { return values.end(); }
+  auto begin() const { return values.begin(); }
+  auto end() const { return values.end(); }
+};
 
 struct CaseRef {
   CaseSet set = CaseSet::kPll;  // the program starts with "no case": PLL 0

@@ -71,8 +71,7 @@ void LoadFormulaHints(Program& p, CaseSet set) {
   }
   Bytes data;
   ReadWholeFile(path, data, kCaseFileMax);
-  p.formula_hints[static_cast<int>(set)] =
-      SplitText(HintFileText(data), "\r\n", CaseCount(set));
+  p.formula_hints[set] = SplitText(HintFileText(data), "\r\n", CaseCount(set));
 }
 
 }  // namespace velquist

@@ -33,10 +33,10 @@ struct Drill {
   // This run's accepts since the last load or reset, oldest first.
   std::vector<AcceptedTime> accepts;
   // Per set, entry n tells whether case n was drawn in the running round.
-  std::array<std::vector<bool>, 2> round_done;
+  PerSet<std::vector<bool>> round_done;
   // Per set, the case drawn last in a round: a new round does not open with
   // the case that closed the one before.
-  std::array<int, 2> round_last = {0, 0};
+  PerSet<int> round_last;
   // Cases left in the round after the last round draw; -1 when the last
   // draw was not a round draw.
   int round_left = -1;

@@ -10,7 +10,7 @@ void Program::AllocateGlobals() {
     tiles[set].pictures.assign(n, kNoControl);
     tiles[set].labels.assign(n, kNoControl);
     tiles[set].checks.assign(n, kNoControl);
-    formula_hints[static_cast<int>(set)].assign(CaseCount(set), Text());
+    formula_hints[set].assign(CaseCount(set), Text());
   }
   score_book.assign(kCaseCount, Text());
   missing_files.clear();
@@ -18,7 +18,7 @@ void Program::AllocateGlobals() {
 
 const Text& Program::Hint(CaseSet set, int n) const {
   static const Text kEmpty;
-  const TextList& hints = formula_hints[static_cast<int>(set)];
+  const TextList& hints = formula_hints[set];
   if (n < 1 || n > static_cast<int>(hints.size())) return kEmpty;
   return hints[n - 1];
 }

@@ -48,13 +48,7 @@ struct SetTiles {
   std::vector<ControlId> checks;
 };
 
-struct TileTables {
-  std::array<SetTiles, 2> sets;
-  const SetTiles& operator[](CaseSet s) const {
-    return sets[static_cast<int>(s)];
-  }
-  SetTiles& operator[](CaseSet s) { return sets[static_cast<int>(s)]; }
-};
+using TileTables = PerSet<SetTiles>;
 
 // The 78 records of accepted times, OLL 1-57 then PLL 1-21, as the history
 // file lists them. Record(set, n) counts cases from 1, as the tiles do.
@@ -106,7 +100,7 @@ struct Program {
   MainControls main;
   TileTables tiles;
   // Per set, line n - 1 is the hint of case n; may be shorter than the set.
-  std::array<TextList, 2> formula_hints;
+  PerSet<TextList> formula_hints;
   Text missing_files;
   ScoreBook score_book;
   Attempt attempt;

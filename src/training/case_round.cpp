@@ -5,8 +5,7 @@
 namespace velquist {
 
 int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
-  const int s = static_cast<int>(set);
-  std::vector<bool>& done = p.drill.round_done[s];
+  std::vector<bool>& done = p.drill.round_done[set];
   done.resize(CaseCount(set) + 1, false);
   std::vector<int> left;
   for (int n : included)
@@ -14,12 +13,13 @@ int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
   if (left.empty()) {
     done.assign(CaseCount(set) + 1, false);
     for (int n : included)
-      if (n != p.drill.round_last[s] || included.size() == 1) left.push_back(n);
+      if (n != p.drill.round_last[set] || included.size() == 1)
+        left.push_back(n);
   }
   const int32_t k = RandomInRange(p, 1, static_cast<int32_t>(left.size()));
   const int number = left[k - 1];
   done[number] = true;
-  p.drill.round_last[s] = number;
+  p.drill.round_last[set] = number;
   int remaining = 0;
   for (int n : included)
     if (!done[n]) ++remaining;
@@ -29,7 +29,7 @@ int RoundDraw(Program& p, CaseSet set, const std::vector<int>& included) {
 
 void ResetRounds(Program& p) {
   for (auto& done : p.drill.round_done) done.clear();
-  p.drill.round_last = {0, 0};
+  p.drill.round_last = {};
   p.drill.round_left = -1;
 }
 

@@ -108,7 +108,7 @@ TEST_F(CatalogueTest, HintFilesSplitAtCrLfOnly) {
     testing::WriteFile(dir_.path() / "OLL" / "OLL.txt", r.file);
     Program q(tk_, dir_.str());
     LoadFormulaHints(q, CaseSet::kOll);
-    const TextList& hints = q.formula_hints[0];
+    const TextList& hints = q.formula_hints[CaseSet::kOll];
     ASSERT_EQ(hints.size(), r.count) << r.file;
     for (size_t i = 0; i < r.first.size(); ++i) EXPECT_EQ(hints[i], r.first[i]);
     // A short file leaves the rest of the cases with an empty hint.
