@@ -99,7 +99,7 @@ void BM_AcceptWithRecovery(benchmark::State& state) {
   b.p.score_book_changed = SaveRecovery;
   // Arg 1 = 1: every time in the accepted case's own record (the worst case
   // for the comparison); 0: spread over the 78 records.
-  Text& record = b.p.score_book[RecordIndex(CaseSet::kOll, 21) - 1];
+  Text& record = b.p.score_book.Record(CaseSet::kOll, 21);
   if (state.range(1))
     record = MakeRecord(state.range(0), 1);
   else

@@ -111,7 +111,7 @@ void SendChart(Program& p, const TrendState& s) {
 // Reads the shown case's record afresh and redraws everything.
 void ShowCase(Program& p, TrendState& s) {
   const CaseRef c = CaseOfItem(s.item);
-  const Text& record = p.score_book[RecordIndex(c.set, c.number) - 1];
+  const Text& record = p.score_book.Record(c.set, c.number);
   s.times = RecordEntries(record);
   s.ao5 = RunningAverages(s.times, 5);
   s.ao12 = RunningAverages(s.times, 12);

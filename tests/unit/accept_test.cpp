@@ -42,7 +42,7 @@ class AcceptTest : public ProgramTest {
     tk_.SetTextColour(Main(names::kResultLabel), kUntouched);
   }
   Text& Record(CaseSet set, int number) {
-    return p().score_book[RecordIndex(set, number) - 1];
+    return p().score_book.Record(set, number);
   }
   Text TileText(CaseSet set, int number) {
     return tk_.GetText(p().tiles[set].labels[number]);

@@ -36,8 +36,8 @@ class HistoryFileTest : public testing::ProgramTest {
 };
 
 TEST_F(HistoryFileTest, ExampleBookMakesItsFileAndComesBack) {
-  p().score_book[RecordIndex(CaseSet::kOll, 1) - 1] = "1534,1290";
-  p().score_book[RecordIndex(CaseSet::kPll, 1) - 1] = "2210";
+  p().score_book.Record(CaseSet::kOll, 1) = "1534,1290";
+  p().score_book.Record(CaseSet::kPll, 1) = "2210";
   RefreshAllTiles(p());
   const std::vector<Text> book = p().score_book;
   const std::vector<Text> labels = Labels();

@@ -122,7 +122,7 @@ class ScoreBookTest : public ProgramTest {
 };
 
 TEST_F(ScoreBookTest, TileShowsItsOwnRecord) {
-  p().score_book[RecordIndex(CaseSet::kPll, 3) - 1] = "12345,6789";
+  p().score_book.Record(CaseSet::kPll, 3) = "12345,6789";
   RefreshTile(p(), CaseSet::kPll, 3);
   EXPECT_EQ(TileText(CaseSet::kPll, 3), Label("2", "9.56", "6.78"));
   // OLL 3 and OLL 60 (= PLL 3's place) are not PLL 3.
@@ -165,7 +165,7 @@ TEST_F(ScoreBookTest, ResetAnsweredYesEmptiesEveryRecordAndTile) {
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
     for (int n = 1; n <= CaseCount(set); ++n) {
       SCOPED_TRACE(SetName(set) + CaseNumberText(n));
-      EXPECT_EQ(p().score_book[RecordIndex(set, n) - 1], "");
+      EXPECT_EQ(p().score_book.Record(set, n), "");
       EXPECT_EQ(TileText(set, n), Label("0", "0.00", "0.00"));
     }
   }

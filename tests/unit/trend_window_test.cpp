@@ -18,7 +18,7 @@ class TrendWindowTest : public ProgramTest {
     Start();
   }
   Text& Record(CaseSet set, int number) {
-    return p().score_book[RecordIndex(set, number) - 1];
+    return p().score_book.Record(set, number);
   }
   // Opens the window from the menu; it stays open.
   WindowId Open() {
