@@ -1,5 +1,6 @@
 #include "results/results.h"
 
+#include "program/attempt_look.h"
 #include "results/accept.h"
 #include "results/score_book.h"
 #include "results/statistics_window.h"

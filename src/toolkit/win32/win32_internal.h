@@ -31,6 +31,8 @@ struct Win32Toolkit::Control {
   HMENU menu = nullptr;  // menus: their pop-up; items: the pop-up they are in
   UINT command = 0;      // menu items
   Bytes picture;
+  std::string picture_path;  // read when wanted, instead of `picture`
+  int turn = 0;              // pictures: clockwise quarter turns
   int period = 0;
   Colour colour;
   bool enabled = true;

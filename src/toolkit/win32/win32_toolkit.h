@@ -45,6 +45,7 @@ class Win32Toolkit : public Toolkit {
   void SetPage(ControlId c, int page) override;
   Bytes GetPicture(ControlId c) const override;
   void SetPicture(ControlId c, const Bytes& data) override;
+  void SetPictureFile(ControlId c, const std::string& path) override;
   int GetTimerPeriod(ControlId c) const override;
   void SetTimerPeriod(ControlId c, int ms) override;
   Rect GetRect(ControlId c) const override;
@@ -58,6 +59,7 @@ class Win32Toolkit : public Toolkit {
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
+  Rect WorkArea(WindowId w) const override;
   void SetBorderStyle(WindowId w, BorderStyle style) override;
   Answer MessageBox(const Text& text, MessageKind kind,
                     const Text& title) override;
@@ -69,12 +71,18 @@ class Win32Toolkit : public Toolkit {
   void ListSelect(ControlId c, int index) override;
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
+  void SetPictureTurn(ControlId c, int quarter_turns) override;
+  int GetPictureTurn(ControlId c) const override;
   void SetChart(ControlId c, const ChartData& data) override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
                            const Text& filter) override;
   uint32_t UptimeMs() const override;
   InputEvent CurrentInput() const override { return current_input_; }
+  void ListenForSecondStart(const std::string& key) override;
+  bool BringRunningCopyForward(const std::string& key) override;
+  // A second start asked for the program's windows: 1 when one came forward.
+  LRESULT BringWindowsForward();
 
   // For tests: the window and control handles, the last window of a name.
   HWND WindowHandle(WindowId w) const;
@@ -120,6 +128,11 @@ class Win32Toolkit : public Toolkit {
   // One message from the queue: stamped, kept from repeating, translated.
   void Handle(MSG& m);
   bool TakesRepeats(HWND hwnd) const;
+  // Space, Esc and the owner's shortcuts (window_keys.cpp); true when taken.
+  bool RouteWindowKeys(const MSG& m, WindowId from);
+  bool RouteSpace(const MSG& m, WindowId from);
+  ControlId FirstSpaceButton(WindowId w) const;
+  bool IsSpaceButton(WindowId w, HWND h) const;
   bool ForwardWheel(const MSG& m);
   void ScrollTo(ControlId c, int pos, bool notify);
   void ShowPage(Control& pages, int page);
@@ -139,12 +152,16 @@ class Win32Toolkit : public Toolkit {
   std::unordered_map<HWND, ControlId> control_of_;
   std::unordered_map<HWND, WindowId> window_of_;
   InputClock clock_;
-  HWND helper_ = nullptr;  // owns the clipboard
+  HWND helper_ = nullptr;    // owns the clipboard
+  HWND listener_ = nullptr;  // answers a second start
   bool ending_ = false;
   bool loop_running_ = false;
   InputEvent current_input_;
   MSG current_msg_{};
   int wheel_remainder_ = 0;
+  // The space button the Space that is down went to, and its press.
+  ControlId space_target_ = kNoControl;
+  InputEvent space_press_;
 };
 
 }  // namespace velquist

@@ -47,6 +47,19 @@ void Win32Toolkit::SetWindowRect(WindowId id, const Rect& r) {
                f.frame_h + ScaleTo(ch, w->dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Rect Win32Toolkit::WorkArea(WindowId id) const {
+  const Window* w = WindowAt(id);
+  HMONITOR mon = MonitorFromWindow(w && w->alive ? w->hwnd : nullptr,
+                                   MONITOR_DEFAULTTONEAREST);
+  MONITORINFO mi{};
+  mi.cbSize = sizeof(mi);
+  if (!mon || !GetMonitorInfoW(mon, &mi)) return {};
+  const int dpi = w ? w->dpi : 96;
+  const RECT& r = mi.rcWork;
+  return {ScaleFrom(r.left, dpi), ScaleFrom(r.top, dpi),
+          ScaleFrom(r.right - r.left, dpi), ScaleFrom(r.bottom - r.top, dpi)};
+}
+
 std::pair<int, int> Win32Toolkit::GetClientSize(WindowId id) const {
   const Window* w = WindowAt(id);
   if (!w || !w->alive) return {0, 0};
