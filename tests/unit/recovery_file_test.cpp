@@ -193,7 +193,11 @@ TEST_F(RecoveryTest, ACopyThatCannotBePutAsideIsNeverOverwritten) {
   for (int ahead = 0; ahead < 2; ++ahead) {
     const std::time_t t = std::time(nullptr) + ahead;
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
     localtime_r(&t, &local);
+#endif
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     for (int i = 1; i < 100; ++i) {

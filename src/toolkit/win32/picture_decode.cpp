@@ -64,6 +64,31 @@ void Compose(std::vector<uint8_t>& px, bool dimmed) {
   }
 }
 
+// The picture turned clockwise by quarter turns, at its own size. Done by
+// hand: WIC's flip-rotator turns by 90 degrees on Windows but not in Wine.
+bool Turn(IWICImagingFactory* factory, IWICBitmapSource* from, int turn,
+          IWICBitmap** out) {
+  UINT w = 0, h = 0;
+  if (FAILED(from->GetSize(&w, &h)) || w == 0 || h == 0) return false;
+  std::vector<uint32_t> src(static_cast<size_t>(w) * h), dst(src.size());
+  if (FAILED(from->CopyPixels(nullptr, w * 4, static_cast<UINT>(src.size() * 4),
+                              reinterpret_cast<BYTE*>(src.data()))))
+    return false;
+  const UINT tw = turn == 2 ? w : h, th = turn == 2 ? h : w;
+  for (UINT y = 0; y < th; ++y)
+    for (UINT x = 0; x < tw; ++x) {
+      // The source pixel that lands at (x, y).
+      const UINT sx = turn == 1 ? y : turn == 2 ? w - 1 - x : w - 1 - y;
+      const UINT sy = turn == 1 ? h - 1 - x : turn == 2 ? h - 1 - y : x;
+      dst[static_cast<size_t>(y) * tw + x] =
+          src[static_cast<size_t>(sy) * w + sx];
+    }
+  return SUCCEEDED(factory->CreateBitmapFromMemory(
+      tw, th, GUID_WICPixelFormat32bppPBGRA, tw * 4,
+      static_cast<UINT>(dst.size() * 4), reinterpret_cast<BYTE*>(dst.data()),
+      out));
+}
+
 }  // namespace
 
 HBITMAP DecodePicture(const Bytes& bytes, int width, int height, bool dimmed,
@@ -75,11 +100,8 @@ HBITMAP DecodePicture(const Bytes& bytes, int width, int height, bool dimmed,
   Com<IWICBitmapDecoder> decoder;
   Com<IWICBitmapFrameDecode> frame;
   Com<IWICFormatConverter> converter;
-  Com<IWICBitmapFlipRotator> rotator;
+  Com<IWICBitmap> turned;
   Com<IWICBitmapScaler> scaler;
-  static constexpr WICBitmapTransformOptions kTurns[4] = {
-      WICBitmapTransformRotate0, WICBitmapTransformRotate90,
-      WICBitmapTransformRotate180, WICBitmapTransformRotate270};
   if (FAILED(factory->CreateStream(&stream)) ||
       FAILED(stream->InitializeFromMemory(
           reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
@@ -90,11 +112,15 @@ HBITMAP DecodePicture(const Bytes& bytes, int width, int height, bool dimmed,
       FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppPBGRA,
                                    WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom)) ||
-      FAILED(factory->CreateBitmapFlipRotator(&rotator)) ||
-      FAILED(rotator->Initialize(converter.p, kTurns[turn & 3])) ||
-      FAILED(factory->CreateBitmapScaler(&scaler)) ||
-      FAILED(scaler->Initialize(rotator.p, static_cast<UINT>(width),
+                                   WICBitmapPaletteTypeCustom)))
+    return nullptr;
+  IWICBitmapSource* source = converter.p;
+  if ((turn & 3) != 0) {
+    if (!Turn(factory, converter.p, turn & 3, &turned)) return nullptr;
+    source = turned.p;
+  }
+  if (FAILED(factory->CreateBitmapScaler(&scaler)) ||
+      FAILED(scaler->Initialize(source, static_cast<UINT>(width),
                                 static_cast<UINT>(height),
                                 WICBitmapInterpolationModeFant)))
     return nullptr;
