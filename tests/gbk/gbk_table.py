@@ -68,7 +68,10 @@ def fixed_texts(root):
 
 
 def hints(root):
-    table = (root / 'casegen' / 'case_table.cpp').read_text(encoding='utf-8')
+    path = root / 'src' / 'cube' / 'case_table.cpp'
+    if not path.exists():
+        path = root / 'casegen' / 'case_table.cpp'
+    table = path.read_text(encoding='utf-8')
     out = []
     for m in re.finditer(r'\{(\d+), "([^"]*)", "([^"]*)"\}', table):
         name, algorithm = m.group(2), m.group(3)
