@@ -8,7 +8,6 @@
 #include "toolkit/chart_layout.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/views.h"
-#include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
 
 namespace velquist {

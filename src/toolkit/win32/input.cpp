@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/win32/win32_internal.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 

@@ -4,7 +4,6 @@
 
 #include "core/files.h"
 #include "toolkit/win32/fonts.h"
-#include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
 
 namespace velquist {

@@ -59,6 +59,12 @@ class View {
   int scaled_w_ = 0, scaled_h_ = 0;
 };
 
+// A solid brush of a colour, kept for the run.
+HBRUSH BrushOf(Colour c);
+inline COLORREF Ref(Colour c) { return RGB(c.red, c.green, c.blue); }
+
+LRESULT CALLBACK ViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
 // Decodes BMP or GIF bytes (first frame) into a 32-bit top-down DIB of the
 // given size, turned clockwise by `turn` quarter turns and then stretched,
 // composed over white, grey and faded if `dimmed`. Null for empty or

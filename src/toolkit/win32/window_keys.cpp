@@ -3,6 +3,7 @@
 // it, and a window beside its owner handing Space and the owner's shortcuts
 // to the owner.
 #include "toolkit/win32/win32_internal.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 
