@@ -29,6 +29,6 @@ add_custom_target(windows_zip
   COMMAND ${CMAKE_COMMAND} -DAPP_DIR=${VELQUIST_APP_DIR} -DZIP=${VELQUIST_ZIP}
           -DSTRIP=${CMAKE_STRIP}
           -P ${PROJECT_SOURCE_DIR}/cmake/make_zip.cmake
-  DEPENDS velquist
+  DEPENDS velquist velquist-scramble
   COMMENT "Packing velquist-windows-x64.zip"
   VERBATIM)

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "toolkit/win32/views.h"
 #include "toolkit/win32/win32_api.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "toolkit_contract_suite.h"
@@ -52,6 +53,17 @@ struct Win32Driver {
                  0);
   }
   void LetTimersRun(ControlId) { Pump(tk, 60); }
+  bool Visible(ControlId c) {
+    HWND h = tk.ControlHandle(c);
+    return h && IsWindowVisible(h);
+  }
+  // To the control with the keyboard, as the system sends a key.
+  void TypeSpace() {
+    HWND to = GetFocus();
+    PostMessageW(to, WM_KEYDOWN, VK_SPACE, 1);
+    PostMessageW(to, WM_KEYUP, VK_SPACE, 1 | (LPARAM{3} << 30));
+    Pump(tk);
+  }
 };
 
 using Toolkits = ::testing::Types<MemoryDriver, Win32Driver>;
@@ -253,6 +265,127 @@ TEST_F(Win32InputTest, PicturesShowDecodableBytesOnly) {
     tk_.SetPicture(pic, bad);
     EXPECT_FALSE(tk_.PictureShown(pic)) << bad.size() << " bytes";
   }
+}
+
+// A 24-bit BMP `width` x `height`, its left half `left`, its right half
+// `right` (grey levels).
+Bytes HalvesBmp(int width, int height, uint8_t left, uint8_t right) {
+  const int row = (width * 3 + 3) / 4 * 4;
+  const uint32_t size = 54 + static_cast<uint32_t>(row * height);
+  std::string b(size, '\0');
+  auto put = [&b](size_t at, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, size, 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<uint32_t>(width), 4);
+  put(22, static_cast<uint32_t>(height), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (int k = 0; k < 3; ++k)
+        b[54 + y * row + x * 3 + k] =
+            static_cast<char>(x < width / 2 ? left : right);
+  return b;
+}
+
+// The grey level of a decoded pixel (blue channel of the top-down DIB).
+int GreyAt(HBITMAP bmp, int x, int y) {
+  DIBSECTION ds{};
+  if (!bmp || GetObjectW(bmp, sizeof(ds), &ds) != sizeof(ds)) return -1;
+  const auto* bits = static_cast<const uint8_t*>(ds.dsBm.bmBits);
+  return bits[y * ds.dsBm.bmWidthBytes + x * 4];
+}
+
+// A turned picture is turned before it is stretched to its box; a case
+// left out has its greys spread and faded.
+TEST(Win32PictureTest, TurnedBeforeStretchedAndFadedWhenLeftOut) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const Bytes bmp = HalvesBmp(20, 10, 0, 255);  // black | white
+  struct Case {
+    int turn;
+    POINT black, white;
+  };
+  // Box 30 x 20: a quarter turn brings the left half to the top.
+  for (const Case& c : std::vector<Case>{{0, {3, 10}, {26, 10}},
+                                         {1, {15, 2}, {15, 17}},
+                                         {2, {26, 10}, {3, 10}},
+                                         {3, {15, 17}, {15, 2}}}) {
+    HBITMAP out = DecodePicture(bmp, 30, 20, false, c.turn);
+    EXPECT_EQ(GreyAt(out, c.black.x, c.black.y), 0) << "turn " << c.turn;
+    EXPECT_EQ(GreyAt(out, c.white.x, c.white.y), 255) << "turn " << c.turn;
+    DeleteObject(out);
+  }
+  HBITMAP faded = DecodePicture(bmp, 30, 20, true, 0);
+  EXPECT_EQ(GreyAt(faded, 3, 10), 102);  // black: 0.4 of the way to white
+  EXPECT_EQ(GreyAt(faded, 26, 10), 255);
+  DeleteObject(faded);
+}
+
+// A window beside its owner leaves the keyboard with the owner; Space and
+// the owner's shortcuts typed in it act in the owner, Esc closes it.
+TEST(Win32WindowKeysTest, ABesideWindowHandsSpaceAndShortcutsToItsOwner) {
+  Win32Toolkit tk;
+  WindowDef main;
+  main.name = "Main";
+  main.client_width = 300;
+  main.client_height = 200;
+  main.controls.push_back(
+      MakeControl("go", ControlKind::kButton, "", 8, 8, 96, 24, "Go"));
+  main.controls.back().acts_on_press = true;
+  main.controls.push_back(
+      MakeControl("menu", ControlKind::kMenu, "", 0, 0, 0, 0, "M"));
+  main.controls.push_back(
+      MakeControl("item", ControlKind::kMenuItem, "menu", 0, 0, 0, 0, "I"));
+  main.controls.back().target = "Ctrl+L";
+  main.space_buttons = {"go"};
+  std::vector<InputEvent> goes;
+  int items = 0, closed = 0;
+  WindowHandlers h;
+  h.Bind("go", EventKind::kClick, [&] { goes.push_back(tk.CurrentInput()); });
+  h.Bind("item", EventKind::kClick, [&] { ++items; });
+  const WindowId owner = tk.OpenMainWindow(main, std::move(h));
+  Pump(tk, 20);
+  WindowDef side;
+  side.name = "Side";
+  side.client_width = 200;
+  side.client_height = 100;
+  side.keys_to_owner = true;
+  side.closes_on_escape = true;
+  side.controls.push_back(
+      MakeControl("list", ControlKind::kListBox, "", 8, 8, 120, 60));
+  WindowHandlers hs;
+  hs.destroying = [&](WindowId) { ++closed; };
+  const WindowId beside = tk.OpenWindow(side, std::move(hs), owner);
+  Pump(tk, 20);
+  EXPECT_EQ(GetActiveWindow(), tk.WindowHandle(owner));
+
+  HWND in_side = tk.ControlHandle(tk.Find(beside, "list"));
+  PostMessageW(in_side, WM_KEYDOWN, VK_SPACE, 1);
+  PostMessageW(in_side, WM_KEYDOWN, VK_SPACE, 1 | (LPARAM{1} << 30));
+  PostMessageW(in_side, WM_KEYUP, VK_SPACE, 1 | (LPARAM{3} << 30));
+  Pump(tk);
+  ASSERT_EQ(goes.size(), 1u) << "a held Space presses once";
+  EXPECT_EQ(goes[0].device, InputDevice::kKeyboard);
+
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  PostMessageW(in_side, WM_KEYDOWN, 'L', 1);
+  Pump(tk);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(items, 1);
+
+  PostMessageW(in_side, WM_KEYDOWN, VK_ESCAPE, 1);
+  Pump(tk, 20);
+  EXPECT_EQ(closed, 1);
+  tk.CloseWindow(owner);
 }
 
 }  // namespace

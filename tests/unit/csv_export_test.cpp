@@ -85,7 +85,7 @@ TEST_F(ExportCsvTest, AnExportCutShortIsCleanedAtTheNextStart) {
   // A finished export leaves no note behind.
   tk_.save_file_answers.push_back(Target());
   tk_.Click(Main(names::kMenuExportCsv));
-  EXPECT_TRUE(fs::exists(Target()));
+  EXPECT_TRUE(fs::exists(NativePath(Target())));
   EXPECT_FALSE(fs::exists(dir_.path() / ".velquist-export"));
 }
 

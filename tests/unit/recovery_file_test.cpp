@@ -192,12 +192,17 @@ TEST_F(RecoveryTest, ACopyThatCannotBePutAsideIsNeverOverwritten) {
   for (int ahead = 0; ahead < 2; ++ahead) {
     const std::time_t t = std::time(nullptr) + ahead;
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
     localtime_r(&t, &local);
+#endif
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     for (int i = 1; i < 100; ++i) {
       const std::string base = AsideName(stamp);
-      WriteFile(dir_.path() / (i == 1 ? base : base + "-" + std::to_string(i)),
+      WriteFile(dir_.path() /
+                    fs::u8path(i == 1 ? base : base + "-" + std::to_string(i)),
                 "x");
     }
   }
@@ -325,7 +330,8 @@ TEST_F(RecoveryTest, AReadOnlyProgramFolderIsReadAndNeverWritten) {
   EXPECT_EQ(listed, std::vector<Text>{"old.txt"});
 
   Accept(CaseSet::kOll, 1, 1000);
-  EXPECT_EQ(ReadFile(data.path() / "自动保存.txt"), FormatHistoryText(p()));
+  EXPECT_EQ(ReadFile(data.path() / fs::u8path("自动保存.txt")),
+            FormatHistoryText(p()));
   EXPECT_EQ(ReadFile(RecoveryFile()), book);
   EXPECT_EQ(fs::last_write_time(RecoveryFile()), before);
   tk_.CloseWindow(p().main_window);

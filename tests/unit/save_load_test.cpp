@@ -255,7 +255,7 @@ TEST_F(SaveLoadTest, TheRecoveryNameIsRefusedLongNamesAreNot) {
   std::string long_name;
   for (int i = 0; i < 80; ++i) long_name += "练";
   EXPECT_TRUE(SaveAs(Gbk(long_name)));
-  EXPECT_TRUE(fs::exists(dir_.path() / (long_name + ".txt")));
+  EXPECT_TRUE(fs::exists(dir_.path() / fs::u8path(long_name + ".txt")));
 }
 
 TEST_F(SaveLoadTest, FailedSaveLeavesThePreviousFileByteForByte) {

@@ -1,9 +1,11 @@
 #include "core/single_instance.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -33,6 +35,7 @@ TEST(DataDirLockTest, OneHolderPerFolderAndNoneAfterItEnds) {
   EXPECT_EQ(DataDirLock(dir.str() + "/missing").state(), State::kUnavailable);
 }
 
+#ifndef _WIN32
 // A holder killed with SIGKILL leaves its lock file behind but not its lock.
 TEST(DataDirLockTest, AKilledHolderNeverKeepsTheNextStartOut) {
   testing::TempDir dir;
@@ -60,6 +63,7 @@ TEST(DataDirLockTest, AKilledHolderNeverKeepsTheNextStartOut) {
   ::close(ready[0]);
   ::close(ready[1]);
 }
+#endif
 
 TEST(DataDirLockTest, KeysDifferPerFolderAndFitASocketName) {
   EXPECT_EQ(InstanceKey("/a/b"), InstanceKey("/a/b"));

@@ -1,12 +1,13 @@
-// The trend chart drawn with GDI, in the same layout as the Qt toolkit's.
+// The trend chart drawn with GDI: laid out by the rules every toolkit
+// shares (in designed pixels), drawn in the window's real pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "toolkit/chart_layout.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/views.h"
-#include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
 
 namespace velquist {
@@ -16,26 +17,6 @@ namespace {
 const COLORREF kAxis = RGB(0x60, 0x60, 0x60);
 const COLORREF kGrid = RGB(0xE6, 0xE6, 0xE6);
 const COLORREF kLabel = RGB(0x40, 0x40, 0x40);
-
-double NiceStep(double raw) {
-  if (!(raw > 0) || !std::isfinite(raw)) return 1;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0, 10.0})
-    if (m * power >= raw * (1 - 1e-9)) return m * power;
-  return 10 * power;
-}
-
-// Enough decimals to tell two ticks `step` apart.
-int Decimals(double step) {
-  if (step >= 1) return 0;
-  return std::min(3, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
-}
-
-std::wstring Number(double v, int decimals) {
-  wchar_t buf[64];
-  std::swprintf(buf, 64, L"%.*f", decimals, v);
-  return buf;
-}
 
 void DrawLabel(HDC dc, const std::wstring& t, RECT r, UINT flags) {
   DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &r,
@@ -47,6 +28,8 @@ void Line(HDC dc, int x0, int y0, int x1, int y1) {
   LineTo(dc, x1, y1);
 }
 
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
 // A pen that the caller deletes; round ends and joins.
 HPEN Pen(COLORREF c, int width) {
   LOGBRUSH b{BS_SOLID, c, 0};
@@ -54,7 +37,19 @@ HPEN Pen(COLORREF c, int width) {
                       std::max(1, width), &b, 0, nullptr);
 }
 
-struct Axes {
+// Designed pixels to the window's.
+struct Scale {
+  int dpi;
+  int operator()(int v) const { return ScaleTo(v, dpi); }
+  double operator()(double v) const { return v * dpi / 96.0; }
+  RECT operator()(const Rect& r) const {
+    return {ScaleTo(r.left, dpi), ScaleTo(r.top, dpi),
+            ScaleTo(r.left + r.width, dpi), ScaleTo(r.top + r.height, dpi)};
+  }
+};
+
+// Data to the window's pixels on the plot.
+struct Mapping {
   RECT plot;
   double x_lo, x_hi, y_lo, y_hi;
   double X(double x) const {
@@ -65,95 +60,198 @@ struct Axes {
   }
 };
 
-void DrawSeries(HDC dc, const ChartSeries& s, const Axes& a, int dpi) {
-  const int plot_width = a.plot.right - a.plot.left;
-  if (s.style == SeriesStyle::kDots) {
-    // Points in one pixel column make one bar from the lowest to the
-    // highest, which is what their dots would cover.
-    const bool sparse = static_cast<int>(s.points.size()) * 6 < plot_width;
-    HPEN pen = Pen(Ref(s.colour), ScaleTo(sparse ? 5 : 3, dpi));
-    HGDIOBJ old = SelectObject(dc, pen);
-    size_t i = 0;
-    while (i < s.points.size()) {
-      const int column = static_cast<int>(std::floor(a.X(s.points[i].x)));
-      double lo = s.points[i].y, hi = lo;
-      size_t j = i + 1;
-      while (j < s.points.size() &&
-             static_cast<int>(std::floor(a.X(s.points[j].x))) == column) {
-        lo = std::min(lo, s.points[j].y);
-        hi = std::max(hi, s.points[j].y);
-        ++j;
-      }
-      const int x = static_cast<int>(std::lround(a.X(s.points[i].x)));
-      const int top = static_cast<int>(std::lround(a.Y(hi)));
-      const int bottom = static_cast<int>(std::lround(a.Y(lo)));
-      // A geometric pen draws a round dot for a line of no length.
-      MoveToEx(dc, x, top, nullptr);
-      LineTo(dc, x, bottom);
-      i = j;
+void DrawValueGrid(HDC dc, const ChartLayout& l, const Mapping& m,
+                   const Scale& s, int lh) {
+  for (double v : ValueTicks(l.axis)) {
+    const int y = Round(m.Y(v));
+    SetDCPenColor(dc, kGrid);
+    Line(dc, m.plot.left, y, m.plot.right, y);
+    SetTextColor(dc, kLabel);
+    DrawLabel(dc, WideFromGbk(TickText(v, l.axis)),
+              {0, y - lh / 2, m.plot.left - s(6), y + lh - lh / 2},
+              DT_RIGHT | DT_VCENTER);
+  }
+}
+
+// Attempt numbers: whole, round, about 80 designed pixels apart.
+void DrawAttemptGrid(HDC dc, const ChartLayout& l, const Mapping& m,
+                     const Scale& s, int lh) {
+  const double step = std::max(
+      1.0, NiceStep((m.x_hi - m.x_lo) / std::max(1, l.plot.width / 80)));
+  for (double v = std::ceil(m.x_lo / step) * step; v <= m.x_hi; v += step) {
+    if (v < 1) continue;
+    const int x = Round(m.X(v));
+    SetDCPenColor(dc, kGrid);
+    Line(dc, x, m.plot.top, x, m.plot.bottom);
+    SetDCPenColor(dc, kAxis);
+    Line(dc, x, m.plot.bottom, x, m.plot.bottom + s(4));
+    SetTextColor(dc, kLabel);
+    wchar_t buf[32];
+    std::swprintf(buf, 32, L"%.0f", v);
+    DrawLabel(
+        dc, buf,
+        {x - s(60), m.plot.bottom + s(5), x + s(60), m.plot.bottom + s(5) + lh},
+        DT_CENTER | DT_TOP);
+  }
+}
+
+// Points in one pixel column are drawn as one bar from the lowest to the
+// highest, which is what their dots would cover.
+void DrawDots(HDC dc, const ChartSeries& series, const Mapping& m,
+              const Scale& s) {
+  const bool sparse =
+      static_cast<int>(series.points.size()) * 6 < (m.plot.right - m.plot.left);
+  HPEN pen = Pen(Ref(series.colour), s(sparse ? 5 : 3));
+  HGDIOBJ old = SelectObject(dc, pen);
+  size_t i = 0;
+  while (i < series.points.size()) {
+    const auto& pts = series.points;
+    const int column = static_cast<int>(std::floor(m.X(pts[i].x)));
+    double lo = pts[i].y, hi = lo;
+    size_t j = i + 1;
+    while (j < pts.size() &&
+           static_cast<int>(std::floor(m.X(pts[j].x))) == column) {
+      lo = std::min(lo, pts[j].y);
+      hi = std::max(hi, pts[j].y);
+      ++j;
     }
+    // A geometric pen draws a round dot for a line of no length.
+    const int x = Round(m.X(pts[i].x));
+    Line(dc, x, Round(m.Y(hi)), x, Round(m.Y(lo)));
+    i = j;
+  }
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void DrawLine(HDC dc, const ChartSeries& series, const Mapping& m,
+              const Scale& s) {
+  const auto& pts = series.points;
+  if (pts.size() == 1) {
+    // A series that has only just begun is a ring, which a single time's
+    // dot on the same spot does not hide.
+    HPEN pen = Pen(Ref(series.colour), s(2));
+    HGDIOBJ old = SelectObject(dc, pen);
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const double x = m.X(pts[0].x), y = m.Y(pts[0].y), r = s(4.5);
+    Ellipse(dc, Round(x - r), Round(y - r), Round(x + r) + 1, Round(y + r) + 1);
+    SelectObject(dc, old_brush);
     SelectObject(dc, old);
     DeleteObject(pen);
     return;
   }
   std::vector<POINT> line;
-  line.reserve(2 * s.points.size());
+  line.reserve(2 * pts.size());
   auto add = [&](double x, double y) {
-    line.push_back({static_cast<LONG>(std::lround(a.X(x))),
-                    static_cast<LONG>(std::lround(a.Y(y)))});
+    line.push_back({Round(m.X(x)), Round(m.Y(y))});
   };
-  add(s.points[0].x, s.points[0].y);
-  for (size_t i = 1; i < s.points.size(); ++i) {
-    if (s.style == SeriesStyle::kSteps) add(s.points[i].x, s.points[i - 1].y);
-    add(s.points[i].x, s.points[i].y);
+  add(pts[0].x, pts[0].y);
+  for (size_t i = 1; i < pts.size(); ++i) {
+    if (series.style == SeriesStyle::kSteps) add(pts[i].x, pts[i - 1].y);
+    add(pts[i].x, pts[i].y);
   }
-  const bool dense = static_cast<int>(line.size()) > plot_width;
-  HPEN pen = dense ? CreatePen(PS_SOLID, 1, Ref(s.colour))
-                   : Pen(Ref(s.colour), ScaleTo(2, dpi));
+  const bool dense = static_cast<int>(line.size()) > m.plot.right - m.plot.left;
+  const double width = series.style == SeriesStyle::kSteps ? 2.0 : 1.6;
+  HPEN pen = dense ? CreatePen(PS_SOLID, 1, Ref(series.colour))
+                   : Pen(Ref(series.colour), Round(s(width)));
   HGDIOBJ old = SelectObject(dc, pen);
   Polyline(dc, line.data(), static_cast<int>(line.size()));
   SelectObject(dc, old);
   DeleteObject(pen);
 }
 
-void DrawLegend(HDC dc, const ChartData& data, const RECT& plot, int dpi,
-                int line_height) {
-  int x = plot.right;
-  const int y = (plot.top - line_height) / 2 + ScaleTo(2, dpi);
-  for (auto it = data.series.rbegin(); it != data.series.rend(); ++it) {
-    const std::wstring name = WideFromGbk(it->name);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()),
-                          &size);
-    x -= size.cx;
-    SetTextColor(dc, kLabel);
-    DrawLabel(dc, name, {x, y, x + size.cx, y + line_height}, DT_VCENTER);
-    x -= ScaleTo(22, dpi);
-    const int mid = y + line_height / 2;
-    HPEN pen = Pen(Ref(it->colour),
-                   ScaleTo(it->style == SeriesStyle::kDots ? 6 : 2, dpi));
-    HGDIOBJ old = SelectObject(dc, pen);
-    if (it->style == SeriesStyle::kDots)
-      Line(dc, x + ScaleTo(9, dpi), mid, x + ScaleTo(9, dpi), mid);
-    else
-      Line(dc, x + ScaleTo(2, dpi), mid, x + ScaleTo(16, dpi), mid);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-    x -= ScaleTo(14, dpi);
+// Dots above the axis's top are cut off: a mark at the top edge shows where
+// each column of them lies.
+void DrawCutOffMarks(HDC dc, const ChartSeries& series, const Mapping& m,
+                     const Scale& s) {
+  const Colour c = series.colour;
+  HPEN pen = CreatePen(
+      PS_SOLID, 1, RGB(c.red * 10 / 16, c.green * 10 / 16, c.blue * 10 / 16));
+  HBRUSH brush = CreateSolidBrush(Ref(c));
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, brush);
+  int last_column = -1;
+  for (const ChartPoint& pt : series.points) {
+    if (pt.y <= m.y_hi) continue;
+    const int column = Round(m.X(pt.x));
+    if (column == last_column) continue;
+    last_column = column;
+    const int top = m.plot.top - 1;
+    POINT tri[3] = {{column, top},
+                    {column - s(4), top + s(7)},
+                    {column + s(4), top + s(7)}};
+    Polygon(dc, tri, 3);
   }
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+void DrawLegend(HDC dc, const ChartData& data, const ChartLayout& l,
+                const Scale& s) {
+  for (size_t i = 0; i < data.series.size() && i < l.legend.size(); ++i) {
+    const ChartSeries& series = data.series[i];
+    const RECT r = s(l.legend[i]);
+    const int mid = (r.top + r.bottom) / 2;
+    if (series.style == SeriesStyle::kDots) {
+      HBRUSH brush = CreateSolidBrush(Ref(series.colour));
+      HGDIOBJ old_brush = SelectObject(dc, brush);
+      HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
+      const int cx = r.left + s(9), rad = s(3);
+      Ellipse(dc, cx - rad, mid - rad, cx + rad + 1, mid + rad + 1);
+      SelectObject(dc, old_pen);
+      SelectObject(dc, old_brush);
+      DeleteObject(brush);
+    } else {
+      HPEN pen = Pen(Ref(series.colour), s(2));
+      HGDIOBJ old = SelectObject(dc, pen);
+      Line(dc, r.left + s(2), mid, r.left + s(16), mid);
+      SelectObject(dc, old);
+      DeleteObject(pen);
+    }
+    SetTextColor(dc, kLabel);
+    DrawLabel(dc, WideFromGbk(series.name),
+              {r.left + s(kChartLegendSymbol), r.top, r.right, r.bottom},
+              DT_LEFT | DT_VCENTER);
+  }
+}
+
+void DrawPlot(HDC dc, const ChartData& data, const ChartLayout& l,
+              const Scale& s, int lh) {
+  const double x_hi = data.x_max > data.x_min ? data.x_max : data.x_min + 1;
+  const Mapping m{s(l.plot), data.x_min, x_hi, l.axis.lo, l.axis.hi};
+  DrawValueGrid(dc, l, m, s, lh);
+  DrawAttemptGrid(dc, l, m, s, lh);
+  SetDCPenColor(dc, kAxis);
+  Line(dc, m.plot.left, m.plot.top, m.plot.left, m.plot.bottom);
+  Line(dc, m.plot.left, m.plot.bottom, m.plot.right, m.plot.bottom);
+  SetTextColor(dc, kLabel);
+  DrawLabel(dc, WideFromGbk(data.y_title), s(l.y_title), DT_LEFT | DT_VCENTER);
+  DrawLabel(dc, WideFromGbk(data.x_title), s(l.x_title), DT_RIGHT | DT_VCENTER);
+  // Lines first and dots over them, so no single time hides under a line.
+  const int pad = s(3);
+  HRGN clip = CreateRectRgn(m.plot.left - pad, m.plot.top - pad,
+                            m.plot.right + pad, m.plot.bottom + pad);
+  SelectClipRgn(dc, clip);
+  for (const ChartSeries& series : data.series)
+    if (!series.points.empty() && series.style != SeriesStyle::kDots)
+      DrawLine(dc, series, m, s);
+  for (const ChartSeries& series : data.series)
+    if (!series.points.empty() && series.style == SeriesStyle::kDots)
+      DrawDots(dc, series, m, s);
+  SelectClipRgn(dc, nullptr);
+  DeleteObject(clip);
+  for (const ChartSeries& series : data.series)
+    if (series.style == SeriesStyle::kDots) DrawCutOffMarks(dc, series, m, s);
+  DrawLegend(dc, data, l, s);
 }
 
 }  // namespace
 
 void DrawChart(HDC dc, const RECT& r, const ChartData& data, HFONT font,
                int dpi) {
-  // The plot area is laid out in designed pixels, like the logic's.
-  const Rect a =
-      ChartPlotArea(ScaleFrom(r.right, dpi), ScaleFrom(r.bottom, dpi));
-  const RECT plot{ScaleTo(a.left, dpi), ScaleTo(a.top, dpi),
-                  ScaleTo(a.left + a.width, dpi),
-                  ScaleTo(a.top + a.height, dpi)};
-  if (plot.right - plot.left < 2 || plot.bottom - plot.top < 2) return;
+  const Scale s{dpi};
   HGDIOBJ old_font = SelectObject(dc, font);
   HGDIOBJ old_pen = SelectObject(dc, GetStockObject(DC_PEN));
   HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -161,79 +259,29 @@ void DrawChart(HDC dc, const RECT& r, const ChartData& data, HFONT font,
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
   const int lh = tm.tmHeight;
-
+  const int width = ScaleFrom(r.right, dpi), height = ScaleFrom(r.bottom, dpi);
   bool any_points = false;
-  for (const ChartSeries& s : data.series) any_points |= !s.points.empty();
+  for (const ChartSeries& series : data.series)
+    any_points |= !series.points.empty();
   if (!data.message.empty() || !any_points) {
+    const RECT plot = s(ChartPlotArea(width, height));
     SetDCPenColor(dc, kAxis);
     Rectangle(dc, plot.left, plot.top, plot.right, plot.bottom);
     SetTextColor(dc, kLabel);
     DrawLabel(dc, WideFromGbk(data.message), plot, DT_CENTER | DT_VCENTER);
   } else {
-    Axes ax{plot, data.x_min, data.x_max, data.y_min, data.y_max};
-    if (!(ax.x_hi > ax.x_lo)) ax.x_hi = ax.x_lo + 1;
-    if (!(ax.y_hi > ax.y_lo)) {
-      ax.y_lo -= 1;
-      ax.y_hi += 1;
-    }
-    // Round value ticks about 40 designed pixels apart, the range widened.
-    const int plot_h = ScaleFrom(plot.bottom - plot.top, dpi);
-    const int plot_w = ScaleFrom(plot.right - plot.left, dpi);
-    const double y_step =
-        NiceStep((ax.y_hi - ax.y_lo) / std::max(1, plot_h / 40));
-    ax.y_lo = std::floor(ax.y_lo / y_step + 1e-9) * y_step;
-    ax.y_hi = std::ceil(ax.y_hi / y_step - 1e-9) * y_step;
-    const int decimals = Decimals(y_step);
-    for (int i = 0;; ++i) {
-      const double v = ax.y_lo + i * y_step;
-      if (v > ax.y_hi + y_step * 1e-6) break;
-      const int y = static_cast<int>(std::lround(ax.Y(v)));
-      SetDCPenColor(dc, kGrid);
-      Line(dc, plot.left, y, plot.right, y);
-      SetTextColor(dc, kLabel);
-      DrawLabel(dc, Number(std::abs(v) < y_step * 1e-6 ? 0.0 : v, decimals),
-                {0, y - lh / 2, plot.left - ScaleTo(6, dpi), y + lh - lh / 2},
-                DT_RIGHT | DT_VCENTER);
-    }
-    // Attempt numbers: whole, round, about 80 designed pixels apart.
-    const double x_step =
-        std::max(1.0, NiceStep((ax.x_hi - ax.x_lo) / std::max(1, plot_w / 80)));
-    for (double v = std::ceil(ax.x_lo / x_step) * x_step; v <= ax.x_hi;
-         v += x_step) {
-      if (v < 1) continue;
-      const int x = static_cast<int>(std::lround(ax.X(v)));
-      SetDCPenColor(dc, kGrid);
-      Line(dc, x, plot.top, x, plot.bottom);
-      SetDCPenColor(dc, kAxis);
-      Line(dc, x, plot.bottom, x, plot.bottom + ScaleTo(4, dpi));
-      SetTextColor(dc, kLabel);
-      const int half = ScaleTo(40, dpi);
-      DrawLabel(dc, Number(v, 0),
-                {x - half, plot.bottom + ScaleTo(5, dpi), x + half,
-                 plot.bottom + ScaleTo(5, dpi) + lh},
-                DT_CENTER | DT_TOP);
-    }
-    SetDCPenColor(dc, kAxis);
-    Line(dc, plot.left, plot.top, plot.left, plot.bottom);
-    Line(dc, plot.left, plot.bottom, plot.right, plot.bottom);
-    SetTextColor(dc, kLabel);
-    DrawLabel(dc, WideFromGbk(data.y_title),
-              {ScaleTo(4, dpi), ScaleTo(4, dpi), ScaleTo(204, dpi),
-               ScaleTo(4, dpi) + lh},
-              DT_LEFT | DT_VCENTER);
-    const int title_top = plot.bottom + ScaleTo(6, dpi) + lh;
-    DrawLabel(dc, WideFromGbk(data.x_title),
-              {plot.left, title_top, plot.right, title_top + lh},
-              DT_RIGHT | DT_VCENTER);
-    const int pad = ScaleTo(3, dpi);
-    HRGN clip = CreateRectRgn(plot.left - pad, plot.top - pad, plot.right + pad,
-                              plot.bottom + pad);
-    SelectClipRgn(dc, clip);
-    for (const ChartSeries& s : data.series)
-      if (!s.points.empty()) DrawSeries(dc, s, ax, dpi);
-    SelectClipRgn(dc, nullptr);
-    DeleteObject(clip);
-    DrawLegend(dc, data, plot, dpi, lh);
+    // Laid out in designed pixels, as the logic counts the plot's columns.
+    const ChartLayout l = LayOutChart(
+        data, width, height,
+        [dc, dpi](const Text& t) {
+          const std::wstring w = WideFromGbk(t);
+          SIZE size{};
+          GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()),
+                                &size);
+          return ScaleFrom(size.cx, dpi);
+        },
+        ScaleFrom(lh, dpi));
+    if (l.plot.width >= 2 && l.plot.height >= 2) DrawPlot(dc, data, l, s, lh);
   }
   SelectObject(dc, old_brush);
   SelectObject(dc, old_pen);

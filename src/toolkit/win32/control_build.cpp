@@ -6,6 +6,7 @@
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 
@@ -182,7 +183,8 @@ void Win32Toolkit::BuildControl(WindowId wid, const ControlDef& d) {
     n.style &= ~WS_VISIBLE;
   void* create_param = nullptr;
   if (n.cls == kViewClass) {
-    c.view = std::make_unique<View>(ViewKindOf(d), c.def, &c.picture);
+    c.view = std::make_unique<View>(ViewKindOf(d), c.def, &c.picture,
+                                    &c.picture_path);
     c.view->dpi = win.dpi;
     c.view->text = WideFromGbk(d.caption);
     if (d.clickable)

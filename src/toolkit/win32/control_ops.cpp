@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/files.h"
 #include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 
@@ -162,14 +164,45 @@ void Win32Toolkit::SetPage(ControlId id, int page) {
 
 Bytes Win32Toolkit::GetPicture(ControlId id) const {
   const Control* c = At(id);
-  return c ? c->picture : Bytes();
+  if (!c) return Bytes();
+  if (c->picture_path.empty()) return c->picture;
+  Bytes data;
+  ReadWholeFile(c->picture_path, data, kCaseFileMax);
+  return data;
 }
 
 void Win32Toolkit::SetPicture(ControlId id, const Bytes& data) {
   Control* c = At(id);
   if (!c) return;
   c->picture = data;
+  c->picture_path.clear();
   if (c->view) c->view->PictureChanged();
+}
+
+void Win32Toolkit::SetPictureFile(ControlId id, const std::string& path) {
+  Control* c = At(id);
+  if (!c) return;
+  c->picture.clear();
+  c->picture.shrink_to_fit();
+  c->picture_path = path;
+  if (c->view) c->view->PictureChanged();
+}
+
+void Win32Toolkit::SetPictureTurn(ControlId id, int quarter_turns) {
+  Control* c = At(id);
+  if (!c) return;
+  const int turn = ((quarter_turns % 4) + 4) % 4;
+  if (c->turn == turn) return;
+  c->turn = turn;
+  if (c->view) {
+    c->view->turn = turn;
+    c->view->PictureChanged();
+  }
+}
+
+int Win32Toolkit::GetPictureTurn(ControlId id) const {
+  const Control* c = At(id);
+  return c ? c->turn : 0;
 }
 
 bool Win32Toolkit::PictureShown(ControlId id) const {

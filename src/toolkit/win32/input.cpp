@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/win32/win32_internal.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 
@@ -89,9 +90,10 @@ bool Win32Toolkit::ForwardWheel(const MSG& m) {
 void Win32Toolkit::Handle(MSG& m) {
   clock_.Retrieved(m);
   const bool key_down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
+  HWND root = m.hwnd ? GetAncestor(m.hwnd, GA_ROOT) : nullptr;
+  if (root && RouteWindowKeys(m, WindowOf(root))) return;
   // A held key presses, clicks and toggles nothing a second time.
   if (key_down && (m.lParam & kRepeatBit) && !TakesRepeats(m.hwnd)) return;
-  HWND root = GetAncestor(m.hwnd, GA_ROOT);
   Window* w = WindowAt(WindowOf(root));
   if (key_down && w && w->alive && !(m.lParam & kRepeatBit)) {
     if (w->accelerators && IsWindowEnabled(root) &&

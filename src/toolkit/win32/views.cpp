@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "core/files.h"
 #include "toolkit/win32/fonts.h"
-#include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
 
 namespace velquist {
 
-View::View(Kind kind, const ControlDef& def, const Bytes* picture)
-    : colour(def.text_colour), kind_(kind), def_(def), picture_(picture) {}
+View::View(Kind kind, const ControlDef& def, const Bytes* picture,
+           const std::string* picture_path)
+    : colour(def.text_colour),
+      kind_(kind),
+      def_(def),
+      picture_(picture),
+      picture_path_(picture_path) {}
 
 View::~View() {
   if (scaled_) DeleteObject(scaled_);
@@ -25,13 +30,19 @@ void View::PictureChanged() {
 }
 
 bool View::ShowsPicture() {
-  if (!picture_ || picture_->empty()) return false;
+  const bool from_file = picture_path_ && !picture_path_->empty();
+  if (!from_file && (!picture_ || picture_->empty())) return false;
   if (!decoded_) {
     RECT r{};
     if (hwnd) GetClientRect(hwnd, &r);
     if (scaled_) DeleteObject(scaled_);
-    scaled_ = DecodePicture(*picture_, std::max<LONG>(1, r.right),
-                            std::max<LONG>(1, r.bottom), dimmed);
+    // A file's bytes are read for this decode only: the box keeps just the
+    // bitmap at its size.
+    Bytes read;
+    if (from_file) ReadWholeFile(*picture_path_, read, kCaseFileMax);
+    scaled_ =
+        DecodePicture(from_file ? read : *picture_, std::max<LONG>(1, r.right),
+                      std::max<LONG>(1, r.bottom), dimmed, turn);
     scaled_w_ = r.right;
     scaled_h_ = r.bottom;
     decoded_ = true;
@@ -211,6 +222,7 @@ void View::PaintPicture(HDC dc, const RECT& r) {
   BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
   SelectObject(mem, old);
   DeleteDC(mem);
+  if (dimmed) DrawOffMark(dc, r);
 }
 
 LRESULT CALLBACK ViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -15,7 +15,8 @@ class View {
  public:
   enum class Kind { kLabel, kBigText, kLink, kPicture, kChart };
 
-  View(Kind kind, const ControlDef& def, const Bytes* picture);
+  View(Kind kind, const ControlDef& def, const Bytes* picture,
+       const std::string* picture_path);
   ~View();
   View(const View&) = delete;
   View& operator=(const View&) = delete;
@@ -27,6 +28,7 @@ class View {
   Colour colour;
   // Picture boxes: drawn faded; a click with the mouse runs this.
   bool dimmed = false;
+  int turn = 0;  // clockwise quarter turns, before the stretch
   std::function<void()> on_click;
   ChartData chart;
   bool visited = false;  // links
@@ -49,6 +51,7 @@ class View {
   Kind kind_;
   const ControlDef& def_;
   const Bytes* picture_;
+  const std::string* picture_path_;
   bool hovered_ = false;
   bool pressed_ = false;
   bool decoded_ = false;
@@ -56,10 +59,21 @@ class View {
   int scaled_w_ = 0, scaled_h_ = 0;
 };
 
+// A solid brush of a colour, kept for the run.
+HBRUSH BrushOf(Colour c);
+inline COLORREF Ref(Colour c) { return RGB(c.red, c.green, c.blue); }
+
+LRESULT CALLBACK ViewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
 // Decodes BMP or GIF bytes (first frame) into a 32-bit top-down DIB of the
-// given size, stretched, composed over white, grey and faded if `dimmed`.
-// Null for empty or undecodable bytes.
-HBITMAP DecodePicture(const Bytes& bytes, int width, int height, bool dimmed);
+// given size, turned clockwise by `turn` quarter turns and then stretched,
+// composed over white, grey and faded if `dimmed`. Null for empty or
+// undecodable bytes.
+HBITMAP DecodePicture(const Bytes& bytes, int width, int height, bool dimmed,
+                      int turn);
+// The mark of a case left out: a white cross on a dark red disc in the top
+// right corner of `r`.
+void DrawOffMark(HDC dc, const RECT& r);
 
 // Draws a chart in GDI into the rectangle (designed pixels times `dpi`/96).
 void DrawChart(HDC dc, const RECT& r, const ChartData& data, HFONT font,

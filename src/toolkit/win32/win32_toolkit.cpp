@@ -40,7 +40,7 @@ void RegisterClasses() {
   RegisterClassExW(&wc);
 }
 
-RECT WorkArea() {
+RECT PrimaryWorkArea() {
   RECT r{0, 0, 1024, 768};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
   return r;
@@ -73,6 +73,7 @@ Win32Toolkit::~Win32Toolkit() {
   for (auto& w : windows_)
     if (w->accelerators) DestroyAcceleratorTable(w->accelerators);
   if (helper_) DestroyWindow(helper_);
+  if (listener_) DestroyWindow(listener_);
   if (current_ == this) current_ = nullptr;
 }
 
@@ -166,7 +167,7 @@ WindowId Win32Toolkit::Build(const WindowDef& def, WindowHandlers handlers,
   // centred on the screen; the created handler grows it by the frame.
   const int width = ScaleTo(def.client_width, w.dpi);
   const int height = ScaleTo(def.client_height, w.dpi);
-  const RECT area = WorkArea();
+  const RECT area = PrimaryWorkArea();
   SetWindowPos(w.hwnd, nullptr,
                area.left + (area.right - area.left - width) / 2,
                area.top + (area.bottom - area.top - height) / 2, width, height,
@@ -176,6 +177,14 @@ WindowId Win32Toolkit::Build(const WindowDef& def, WindowHandlers handlers,
 
 void Win32Toolkit::Show(WindowId id) {
   Window& w = *windows_[id];
+  if (w.def.keys_to_owner) {
+    // Beside its owner: the keyboard stays with the owner.
+    ShowWindow(w.hwnd, SW_SHOWNOACTIVATE);
+    if (!w.last_focus || !IsWindow(w.last_focus))
+      w.last_focus = GetNextDlgTabItem(w.hwnd, nullptr, FALSE);
+    UpdateWindow(w.hwnd);
+    return;
+  }
   ShowWindow(w.hwnd, SW_SHOW);
   SetForegroundWindow(w.hwnd);
   // The control the logic chose, or else the first that takes the keyboard

@@ -6,12 +6,14 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/input_clock.h"
+#include "toolkit/win32/views.h"
 #include "toolkit/win32/win32_api.h"
 
 namespace velquist {
@@ -45,6 +47,7 @@ class Win32Toolkit : public Toolkit {
   void SetPage(ControlId c, int page) override;
   Bytes GetPicture(ControlId c) const override;
   void SetPicture(ControlId c, const Bytes& data) override;
+  void SetPictureFile(ControlId c, const std::string& path) override;
   int GetTimerPeriod(ControlId c) const override;
   void SetTimerPeriod(ControlId c, int ms) override;
   Rect GetRect(ControlId c) const override;
@@ -58,6 +61,7 @@ class Win32Toolkit : public Toolkit {
   Rect GetWindowRect(WindowId w) const override;
   void SetWindowRect(WindowId w, const Rect& r) override;
   std::pair<int, int> GetClientSize(WindowId w) const override;
+  Rect WorkArea(WindowId w) const override;
   void SetBorderStyle(WindowId w, BorderStyle style) override;
   Answer MessageBox(const Text& text, MessageKind kind,
                     const Text& title) override;
@@ -69,12 +73,18 @@ class Win32Toolkit : public Toolkit {
   void ListSelect(ControlId c, int index) override;
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
+  void SetPictureTurn(ControlId c, int quarter_turns) override;
+  int GetPictureTurn(ControlId c) const override;
   void SetChart(ControlId c, const ChartData& data) override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
                            const Text& filter) override;
   uint32_t UptimeMs() const override;
   InputEvent CurrentInput() const override { return current_input_; }
+  void ListenForSecondStart(const std::string& key) override;
+  bool BringRunningCopyForward(const std::string& key) override;
+  // A second start asked for the program's windows: 1 when one came forward.
+  LRESULT BringWindowsForward();
 
   // For tests: the window and control handles, the last window of a name.
   HWND WindowHandle(WindowId w) const;
@@ -120,6 +130,11 @@ class Win32Toolkit : public Toolkit {
   // One message from the queue: stamped, kept from repeating, translated.
   void Handle(MSG& m);
   bool TakesRepeats(HWND hwnd) const;
+  // Space, Esc and the owner's shortcuts (window_keys.cpp); true when taken.
+  bool RouteWindowKeys(const MSG& m, WindowId from);
+  bool RouteSpace(const MSG& m, WindowId from);
+  ControlId FirstSpaceButton(WindowId w) const;
+  bool IsSpaceButton(WindowId w, HWND h) const;
   bool ForwardWheel(const MSG& m);
   void ScrollTo(ControlId c, int pos, bool notify);
   void ShowPage(Control& pages, int page);
@@ -139,12 +154,63 @@ class Win32Toolkit : public Toolkit {
   std::unordered_map<HWND, ControlId> control_of_;
   std::unordered_map<HWND, WindowId> window_of_;
   InputClock clock_;
-  HWND helper_ = nullptr;  // owns the clipboard
+  HWND helper_ = nullptr;    // owns the clipboard
+  HWND listener_ = nullptr;  // answers a second start
   bool ending_ = false;
   bool loop_running_ = false;
   InputEvent current_input_;
   MSG current_msg_{};
   int wheel_remainder_ = 0;
+  // The space button the Space that is down went to, and its press.
+  ControlId space_target_ = kNoControl;
+  InputEvent space_press_;
+};
+
+// What the toolkit keeps per control and per window.
+struct Win32Toolkit::Control {
+  WindowId window = kNoWindow;
+  ControlDef def;
+  Rect rect;  // designed pixels, relative to the parent control
+  HWND hwnd = nullptr;
+  HWND frame = nullptr;  // group boxes: the drawn frame under the children
+  HMENU menu = nullptr;  // menus: their pop-up; items: the pop-up they are in
+  UINT command = 0;      // menu items
+  Bytes picture;
+  std::string picture_path;  // read when wanted, instead of `picture`
+  int turn = 0;              // pictures: clockwise quarter turns
+  int period = 0;
+  Colour colour;
+  bool enabled = true;
+  bool checked = false;  // menu items
+  int page = 0;          // page stacks
+  std::vector<ControlId> pages;
+  int scroll = 0;  // scroll bars
+  std::unique_ptr<View> view;
+  std::set<WPARAM> keys_down;  // edit boxes: keys pressed in the box
+  InputEvent press;            // buttons: the press behind the next click
+  bool tip = false;
+};
+
+struct Win32Toolkit::Window {
+  WindowDef def;
+  WindowHandlers handlers;
+  HWND hwnd = nullptr;
+  WindowId owner = kNoWindow;
+  BorderStyle border = BorderStyle::kSizable;
+  bool alive = true;
+  // Set from the first close until the window is gone: a second close and
+  // the controls' events are ignored meanwhile.
+  bool closing = false;
+  int dpi = 96;
+  HMENU menu_bar = nullptr;
+  HACCEL accelerators = nullptr;
+  std::vector<ACCEL> accels;
+  std::vector<ControlId> commands;  // command - kFirstCommand -> menu item
+  std::map<std::string, ControlId> by_name;
+  HWND tooltip = nullptr;
+  HWND last_focus = nullptr;  // given back when the window is activated
+  // Modal windows: the windows they disabled, enabled again as they go.
+  std::vector<HWND> disabled;
 };
 
 }  // namespace velquist

@@ -6,6 +6,7 @@
 
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/win32_internal.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 
@@ -45,6 +46,19 @@ void Win32Toolkit::SetWindowRect(WindowId id, const Rect& r) {
   SetWindowPos(w->hwnd, nullptr, ScaleTo(r.left, w->dpi),
                ScaleTo(r.top, w->dpi), f.frame_w + ScaleTo(cw, w->dpi),
                f.frame_h + ScaleTo(ch, w->dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Rect Win32Toolkit::WorkArea(WindowId id) const {
+  const Window* w = WindowAt(id);
+  HMONITOR mon = MonitorFromWindow(w && w->alive ? w->hwnd : nullptr,
+                                   MONITOR_DEFAULTTONEAREST);
+  MONITORINFO mi{};
+  mi.cbSize = sizeof(mi);
+  if (!mon || !GetMonitorInfoW(mon, &mi)) return {};
+  const int dpi = w ? w->dpi : 96;
+  const RECT& r = mi.rcWork;
+  return {ScaleFrom(r.left, dpi), ScaleFrom(r.top, dpi),
+          ScaleFrom(r.right - r.left, dpi), ScaleFrom(r.bottom - r.top, dpi)};
 }
 
 std::pair<int, int> Win32Toolkit::GetClientSize(WindowId id) const {

@@ -6,6 +6,7 @@
 
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/win32_internal.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 namespace velquist {
 
