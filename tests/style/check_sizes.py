@@ -17,10 +17,7 @@ import sys
 MAX_FILE_LINES = 600
 MAX_FUNCTION_LINES = 80
 # "path:function" pairs allowed to be longer for now, each with its reason.
-EXEMPT = {
-    # Drawn in one piece; it is being split into its parts.
-    "toolkit/qt/chart_widget.cpp:ChartWidget::paintEvent",
-}
+EXEMPT: set = set()
 
 TOKENS = re.compile(
     r'//[^\n]*|/\*.*?\*/|R"([^(]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"'

@@ -146,6 +146,49 @@ void Win32Toolkit::FinishMenus(Window& win) {
         win.accels.data(), static_cast<int>(win.accels.size()));
 }
 
+// Each container's radio buttons make one group, opened by its first.
+bool Win32Toolkit::FirstRadioOfGroup(const Control& c) const {
+  for (const auto& other : controls_)
+    if (other.get() != &c && other->window == c.window &&
+        other->def.kind == ControlKind::kRadio &&
+        other->def.parent == c.def.parent)
+      return false;
+  return true;
+}
+
+// What a native control needs once it exists: its key handling, its check,
+// its range, its length limit.
+void Win32Toolkit::SetUpNative(Control& c, ControlId id) {
+  const ControlDef& d = c.def;
+  switch (d.kind) {
+    case ControlKind::kButton:
+    case ControlKind::kEdit:
+      SetWindowSubclass(c.hwnd, ControlSubclass, static_cast<UINT_PTR>(id), 0);
+      break;
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadio:
+      SendMessageW(c.hwnd, BM_SETCHECK, d.checked ? BST_CHECKED : BST_UNCHECKED,
+                   0);
+      break;
+    case ControlKind::kVScroll: {
+      SCROLLINFO si{sizeof(si),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    d.min,
+                    d.max + std::max(1, d.page_step) - 1,
+                    static_cast<UINT>(std::max(1, d.page_step)),
+                    d.min,
+                    0};
+      SetScrollInfo(c.hwnd, SB_CTL, &si, TRUE);
+      c.scroll = d.min;
+      break;
+    }
+    default:
+      break;
+  }
+  if (d.kind == ControlKind::kEdit && d.max_length > 0)
+    SendMessageW(c.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(d.max_length), 0);
+}
+
 void Win32Toolkit::BuildControl(WindowId wid, const ControlDef& d) {
   Window& win = *windows_[wid];
   const ControlId id = static_cast<ControlId>(controls_.size());
@@ -193,16 +236,8 @@ void Win32Toolkit::BuildControl(WindowId wid, const ControlDef& d) {
       };
     create_param = c.view.get();
   }
-  if (d.kind == ControlKind::kRadio) {
-    // Each container's radio buttons make one group.
-    bool first = true;
-    for (auto& other : controls_)
-      if (other.get() != &c && other->window == wid &&
-          other->def.kind == ControlKind::kRadio &&
-          other->def.parent == d.parent)
-        first = false;
-    if (first) n.style |= WS_GROUP;
-  }
+  if (d.kind == ControlKind::kRadio && FirstRadioOfGroup(c))
+    n.style |= WS_GROUP;
   if (!d.enabled) n.style |= WS_DISABLED;
   const std::wstring caption =
       (n.cls == kViewClass || d.kind == ControlKind::kGroupBox)
@@ -225,33 +260,7 @@ void Win32Toolkit::BuildControl(WindowId wid, const ControlDef& d) {
   }
   if (d.kind == ControlKind::kPage && in_stack)
     At(Find(wid, d.parent))->pages.push_back(id);
-  switch (d.kind) {
-    case ControlKind::kButton:
-    case ControlKind::kEdit:
-      SetWindowSubclass(c.hwnd, ControlSubclass, static_cast<UINT_PTR>(id), 0);
-      break;
-    case ControlKind::kCheckBox:
-    case ControlKind::kRadio:
-      SendMessageW(c.hwnd, BM_SETCHECK, d.checked ? BST_CHECKED : BST_UNCHECKED,
-                   0);
-      break;
-    case ControlKind::kVScroll: {
-      SCROLLINFO si{sizeof(si),
-                    SIF_RANGE | SIF_PAGE | SIF_POS,
-                    d.min,
-                    d.max + std::max(1, d.page_step) - 1,
-                    static_cast<UINT>(std::max(1, d.page_step)),
-                    d.min,
-                    0};
-      SetScrollInfo(c.hwnd, SB_CTL, &si, TRUE);
-      c.scroll = d.min;
-      break;
-    }
-    default:
-      break;
-  }
-  if (d.kind == ControlKind::kEdit && d.max_length > 0)
-    SendMessageW(c.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(d.max_length), 0);
+  SetUpNative(c, id);
   Place(c);
 }
 

@@ -52,29 +52,32 @@ bool View::ShowsPicture() {
 
 HFONT View::Font() const { return FontFor(def_.font, dpi); }
 
+// Drawn off screen and copied in one go: the stopwatch repaints its
+// digits a hundred times a second without a flicker.
+void View::PaintBuffered() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(1, r.right),
+                                       std::max<LONG>(1, r.bottom));
+  HGDIOBJ old = SelectObject(mem, bmp);
+  Paint(mem, r.right, r.bottom);
+  BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  EndPaint(hwnd, &ps);
+}
+
 LRESULT View::Message(UINT msg, WPARAM wp, LPARAM lp) {
   const bool clickable =
       kind_ == Kind::kLink || (kind_ == Kind::kPicture && on_click != nullptr);
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      RECT r;
-      GetClientRect(hwnd, &r);
-      // Drawn off screen and copied in one go: the stopwatch repaints its
-      // digits a hundred times a second without a flicker.
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(1, r.right),
-                                           std::max<LONG>(1, r.bottom));
-      HGDIOBJ old = SelectObject(mem, bmp);
-      Paint(mem, r.right, r.bottom);
-      BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
-      SelectObject(mem, old);
-      DeleteObject(bmp);
-      DeleteDC(mem);
-      EndPaint(hwnd, &ps);
+    case WM_PAINT:
+      PaintBuffered();
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:

@@ -41,6 +41,7 @@ class View {
   LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
 
  private:
+  void PaintBuffered();
   void Paint(HDC dc, int width, int height);
   void PaintLabel(HDC dc, const RECT& r);
   void PaintBigText(HDC dc, const RECT& r);

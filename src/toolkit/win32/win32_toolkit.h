@@ -120,6 +120,8 @@ class Win32Toolkit : public Toolkit {
   WindowId Build(const WindowDef& def, WindowHandlers handlers, WindowId owner);
   void BuildControl(WindowId w, const ControlDef& d);
   void BuildMenuControl(Window& win, ControlId id, Control& c);
+  bool FirstRadioOfGroup(const Control& c) const;
+  void SetUpNative(Control& c, ControlId id);
   void FinishMenus(Window& win);
   HWND ParentHandle(const Window& win, const ControlDef& d) const;
   // Puts a control at its designed rectangle scaled to its window's DPI.
