@@ -8,8 +8,9 @@ cmake --build "$build" --target windows_zip >/dev/null
 unpacked="$(mktemp -d /tmp/velquist-zip.XXXXXX)"
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$build/velquist-windows-x64.zip")
-[ "$(find "$unpacked/Velquist" -type f | wc -l)" -eq 81 ] ||
-  { echo "FAIL: the zip does not hold the exe and the 80 case files"; exit 1; }
+[ "$(find "$unpacked/Velquist" -type f | wc -l)" -eq 82 ] &&
+  [ -f "$unpacked/Velquist/velquist-scramble.exe" ] ||
+  { echo "FAIL: the zip does not hold the two exes and the 80 case files"; exit 1; }
 source "$(dirname "$0")/lib.sh" "$unpacked/Velquist" "$2"
 trap 'cleanup || true; rm -rf "$unpacked"' EXIT
 
