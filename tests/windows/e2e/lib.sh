@@ -62,40 +62,9 @@ start_app() {
   PID=$!
 }
 
-# Waits (up to 30 s: Wine's first window takes a while) for a visible window
-# whose title contains $1; prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    kill -0 "$PID" 2>/dev/null || fail "program ended while waiting for '$1'"
-    sleep 0.1
-  done
-  fail "no window '$1'"
-}
-
-wait_gone() {
-  for _ in $(seq 1 200); do
-    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ] && return 0
-    sleep 0.1
-  done
-  fail "window '$1' stayed open"
-}
-
-# Waits for the program's end; its exit code in EXIT_CODE. Not in $(...).
-wait_exit() {
-  for _ in $(seq 1 300); do
-    if ! kill -0 "$PID" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$PID" || EXIT_CODE=$?
-      PID=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "program did not end"
-}
+# Wine's first window takes a while: 30 s.
+WAIT_STEPS=300
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/window_waits.sh"
 
 # Clicks at client coordinates of a window whose client area is $2 x $3.
 # Wine draws the frame inside the X window: the borders are what is left
