@@ -10,6 +10,10 @@
 #include "toolkit/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
+  // The menu bar is always the window's own. Said before any menu bar is
+  // made, Qt does not first look for a desktop-wide one over D-Bus (which,
+  // with no session bus, means starting a helper program: 7 ms).
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   app.setWindowIcon(velquist::AppIcon());

@@ -1,23 +1,18 @@
 #include "toolkit/qt/qt_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 namespace velquist {
 
-// The codecs are looked up once: the stopwatch converts a text 100 times a
-// second.
+// Through the program's own code page 936 tables and UTF-8: no converter to
+// open, and the same bytes as every other text of the program.
 QString ToQString(const Text& gbk) {
-  static QStringDecoder decode("GBK");
-  decode.resetState();
-  return decode(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
+  const std::string utf8 = GbkToUtf8(gbk);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 Text FromQString(const QString& s) {
-  static QStringEncoder encode("GBK");
-  encode.resetState();
-  const QByteArray b = encode(s);
-  return Text(b.constData(), static_cast<size_t>(b.size()));
+  const QByteArray utf8 = s.toUtf8();
+  return Gbk(
+      std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
 }  // namespace velquist
