@@ -26,6 +26,9 @@ QString StandIn(const std::string& face) {
   if (face.find("Swis721") != std::string::npos)
     candidates << "Arial Narrow"
                << "Liberation Sans Narrow"
+               // URW's OpenType copy opens in half the time of the Type 1
+               // copy of the same face that Debian installs beside it.
+               << "Nimbus Sans Narrow [UKWN]"
                << "Nimbus Sans Narrow"
                << "DejaVu Sans Condensed";
   else
