@@ -56,14 +56,18 @@ void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s) {
   if (p.record_refreshed) p.record_refreshed(set, n);
 }
 
-void RefreshAllTiles(Program& p) {
+int64_t RefreshAllTiles(Program& p) {
+  int64_t times = 0;
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
     for (int n = 1; n <= CaseCount(set); ++n) {
-      RefreshTile(p, set, n);
+      const RecordTotals totals = ScanRecord(p.score_book.Record(set, n));
+      ShowTileSummary(p, set, n, SummaryOfTotals(totals));
+      times += totals.count;
       // Keeps the window painting while the 78 labels change.
       p.tk.ProcessEvents();
     }
   }
+  return times;
 }
 
 }  // namespace velquist

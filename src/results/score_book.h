@@ -27,7 +27,8 @@ Text SummaryLabelText(const CaseSummary& s);
 void RefreshTile(Program& p, CaseSet set, int n);
 // Writes a summary already known into the case's tile.
 void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s);
-// Every tile, letting window events run after each.
-void RefreshAllTiles(Program& p);
+// Every tile, letting window events run after each; gives the number of
+// times in the book, counted on the way.
+int64_t RefreshAllTiles(Program& p);
 
 }  // namespace velquist

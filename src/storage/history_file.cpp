@@ -70,11 +70,11 @@ std::optional<TextList> ParseHistoryText(std::string_view file_bytes) {
   return pieces;
 }
 
-void ReplaceScoreBook(Program& p, TextList records) {
+int64_t ReplaceScoreBook(Program& p, TextList records) {
   p.score_book.assign(std::make_move_iterator(records.begin()),
                       std::make_move_iterator(records.end()));
   ForgetAccepts(p);
-  RefreshAllTiles(p);
+  return RefreshAllTiles(p);
 }
 
 }  // namespace velquist

@@ -22,7 +22,8 @@ Text FormatHistoryText(const Program& p);
 // file does not hold at least 78 CR LF-separated lines. Lines past the 78th
 // are ignored; records are not examined.
 std::optional<TextList> ParseHistoryText(std::string_view file_bytes);
-// All 78 records replaced, then every tile refreshed.
-void ReplaceScoreBook(Program& p, TextList records);
+// All 78 records replaced, then every tile refreshed; gives the number of
+// times in the new book.
+int64_t ReplaceScoreBook(Program& p, TextList records);
 
 }  // namespace velquist

@@ -85,11 +85,9 @@ bool EntryExists(const std::string& path) {
 
 // Times recovered without a count in the settings file may be in no file
 // at all: they count as unsaved, so that a load asks before dropping them.
-void CountUnfiledTimes(Program& p) {
-  int64_t total = 0;
-  for (const Text& record : p.score_book)
-    total += static_cast<int64_t>(ScanRecord(record).count);
-  if (!p.unfiled_known || p.unfiled_times > total) p.unfiled_times = total;
+void CountUnfiledTimes(Program& p, int64_t times_in_book) {
+  if (!p.unfiled_known || p.unfiled_times > times_in_book)
+    p.unfiled_times = times_in_book;
 }
 
 }  // namespace
@@ -104,14 +102,15 @@ void LoadRecovery(Program& p) {
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(NativePath(path), ec);
   if (ec || !fs::exists(st)) {  // first run, or a reset book
-    CountUnfiledTimes(p);
+    int64_t times = 0;
+    for (const Text& record : p.score_book) times += ScanRecord(record).count;
+    CountUnfiledTimes(p, times);
     return;
   }
   Bytes data;
   if (fs::is_regular_file(st) && ReadWholeFile(path, data, kScoreFileMax)) {
     if (auto records = ParseHistoryText(data)) {
-      ReplaceScoreBook(p, std::move(*records));
-      CountUnfiledTimes(p);
+      CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*records)));
       return;
     }
   }

@@ -202,7 +202,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   // An unreadable or vanished file, or a folder put there since the list was
   // filled, gives no bytes and is rejected below.
   if (!path.empty()) ReadWholeFile(path, data, kScoreFileMax);
-  const auto records = ParseHistoryText(data);
+  auto records = ParseHistoryText(data);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
                     MessageKind::kError, Gbk("错误"));
@@ -210,7 +210,7 @@ void LoadHistoryFile(Program& p, WindowId load_window,
   }
   // No leaves the book, the file and the window as they were.
   if (!MayReplaceUnfiledTimes(p)) return;
-  ReplaceScoreBook(p, *records);
+  ReplaceScoreBook(p, std::move(*records));
   p.unfiled_times = 0;
   ScoreBookChanged(p);
   p.tk.CloseWindow(load_window);
