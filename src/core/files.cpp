@@ -59,33 +59,33 @@ bool FileExists(const std::string& path) {
 
 #ifndef _WIN32
 
-bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size) {
-  data.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+ReadOnlyFile::ReadOnlyFile(const std::string& path) {
+  // Not blocking: a fifo would otherwise hold the open until a writer came.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) return;
   struct stat st {};
   // Only a regular file: a folder opens but cannot be read, and a fifo or a
   // device would never end.
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-            static_cast<uint64_t>(st.st_size) <= max_size;
-  if (ok) {
-    data.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    while (got < data.size()) {
-      const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ok = false;
-        break;
-      }
-      if (n == 0) break;  // the file shrank meanwhile
-      got += static_cast<size_t>(n);
-    }
-    data.resize(got);
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
   }
-  ::close(fd);
-  if (!ok) data.clear();
-  return ok;
+  size_ = static_cast<uint64_t>(st.st_size);
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReadOnlyFile::is_open() const { return fd_ >= 0; }
+
+int64_t ReadOnlyFile::ReadAt(uint64_t offset, char* out, size_t n) {
+  for (;;) {
+    const ssize_t got = ::pread(fd_, out, n, static_cast<off_t>(offset));
+    if (got >= 0) return got;
+    if (errno != EINTR) return -1;
+  }
 }
 
 std::string ExecutableDir() {
@@ -97,41 +97,42 @@ std::string ExecutableDir() {
 
 #else
 
-bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size) {
-  data.clear();
+ReadOnlyFile::ReadOnlyFile(const std::string& path) {
   // Shared every way: a reader must not stop another program (or another
   // copy of this one) from writing, renaming or deleting the file.
-  const HANDLE file =
+  HANDLE file =
       ::CreateFileW(NativePath(path).c_str(), GENERIC_READ,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return;
   // Only a regular file on a disk: a folder does not open here, and a pipe
   // or a device would never end.
   LARGE_INTEGER size{};
-  bool ok = ::GetFileType(file) == FILE_TYPE_DISK &&
-            ::GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-            static_cast<uint64_t>(size.QuadPart) <= max_size;
-  if (ok) {
-    data.resize(static_cast<size_t>(size.QuadPart));
-    size_t got = 0;
-    while (got < data.size()) {
-      const DWORD chunk = static_cast<DWORD>(
-          std::min<size_t>(data.size() - got, size_t{1} << 30));
-      DWORD n = 0;
-      if (!::ReadFile(file, data.data() + got, chunk, &n, nullptr)) {
-        ok = false;
-        break;
-      }
-      if (n == 0) break;  // the file shrank meanwhile
-      got += n;
-    }
-    data.resize(got);
+  if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileSizeEx(file, &size) ||
+      size.QuadPart < 0) {
+    ::CloseHandle(file);
+    return;
   }
-  ::CloseHandle(file);
-  if (!ok) data.clear();
-  return ok;
+  handle_ = file;
+  size_ = static_cast<uint64_t>(size.QuadPart);
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+  if (handle_) ::CloseHandle(static_cast<HANDLE>(handle_));
+}
+
+bool ReadOnlyFile::is_open() const { return handle_ != nullptr; }
+
+int64_t ReadOnlyFile::ReadAt(uint64_t offset, char* out, size_t n) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  const DWORD chunk = static_cast<DWORD>(std::min<size_t>(n, size_t{1} << 30));
+  DWORD got = 0;
+  if (::ReadFile(static_cast<HANDLE>(handle_), out, chunk, &got, &at))
+    return got;
+  return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
 std::string ExecutableDir() {
@@ -151,6 +152,25 @@ std::string ExecutableDir() {
 }
 
 #endif
+
+bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size) {
+  data.clear();
+  ReadOnlyFile file(path);
+  if (!file.is_open() || file.size() > max_size) return false;
+  data.resize(static_cast<size_t>(file.size()));
+  size_t got = 0;
+  while (got < data.size()) {
+    const int64_t n = file.ReadAt(got, data.data() + got, data.size() - got);
+    if (n < 0) {
+      data.clear();
+      return false;
+    }
+    if (n == 0) break;  // the file shrank meanwhile
+    got += static_cast<size_t>(n);
+  }
+  data.resize(got);
+  return true;
+}
 
 std::string JoinPath(const std::string& dir, const std::string& relative) {
   std::string out = dir;

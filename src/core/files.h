@@ -28,6 +28,31 @@ std::filesystem::path NativePath(const std::string& native);
 std::string NativeString(const std::filesystem::path& path);
 // A regular file (not a directory) exists at the path.
 bool FileExists(const std::string& path);
+// A regular file on a disk opened for reading (not a folder, pipe or
+// device), shared every way: others may still write, rename or delete it.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::string& path);
+  ~ReadOnlyFile();
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  bool is_open() const;
+  // The size when it was opened.
+  uint64_t size() const { return size_; }
+  // Up to `n` bytes from `offset`: how many were read (0 at the end of the
+  // file, and at most 1 GiB in one call), or -1 on a read error.
+  int64_t ReadAt(uint64_t offset, char* out, size_t n);
+
+ private:
+#ifdef _WIN32
+  void* handle_ = nullptr;
+#else
+  int fd_ = -1;
+#endif
+  uint64_t size_ = 0;
+};
+
 // The whole file; false (and empty data) when it cannot be read or is larger
 // than `max_size` bytes. The size is checked before any byte is read.
 bool ReadWholeFile(const std::string& path, Bytes& data, uint64_t max_size);

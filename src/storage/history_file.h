@@ -2,7 +2,9 @@
 // RecordIndex order, each line ended by CR LF. No header, nothing else.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/text.h"
@@ -22,6 +24,10 @@ Text FormatHistoryText(const Program& p);
 // file does not hold at least 78 CR LF-separated lines. Lines past the 78th
 // are ignored; records are not examined.
 std::optional<TextList> ParseHistoryText(std::string_view file_bytes);
+// The same for a file of at most `max_size` bytes, read without holding its
+// whole text besides the records; nothing when it cannot be read either.
+std::optional<TextList> ReadHistoryFile(const std::string& path,
+                                        uint64_t max_size);
 // All 78 records replaced, then every tile refreshed; gives the number of
 // times in the new book.
 int64_t ReplaceScoreBook(Program& p, TextList records);

@@ -107,9 +107,8 @@ void LoadRecovery(Program& p) {
     CountUnfiledTimes(p, times);
     return;
   }
-  Bytes data;
-  if (fs::is_regular_file(st) && ReadWholeFile(path, data, kScoreFileMax)) {
-    if (auto records = ParseHistoryText(data)) {
+  if (fs::is_regular_file(st)) {
+    if (auto records = ReadHistoryFile(path, kScoreFileMax)) {
       CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*records)));
       return;
     }

@@ -198,11 +198,10 @@ void LoadHistoryFile(Program& p, WindowId load_window,
              !native.empty()) {
     path = JoinPath(p.data_dir, native);
   }
-  Bytes data;
   // An unreadable or vanished file, or a folder put there since the list was
-  // filled, gives no bytes and is rejected below.
-  if (!path.empty()) ReadWholeFile(path, data, kScoreFileMax);
-  auto records = ParseHistoryText(data);
+  // filled, is rejected below.
+  auto records =
+      path.empty() ? std::nullopt : ReadHistoryFile(path, kScoreFileMax);
   if (!records) {
     p.tk.MessageBox(Gbk("您所选择的文件不是本程序创建的记录文件。"),
                     MessageKind::kError, Gbk("错误"));

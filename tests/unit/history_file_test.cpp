@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "fixture.h"
 #include "results/score_book.h"
 #include "ui/main_window_def.h"
@@ -121,6 +123,45 @@ TEST(ParseHistoryTextTest, FindsTheSameLinesAsSplittingTheText) {
       ASSERT_EQ(*got, want) << round;
     }
   }
+}
+
+// Reading a file takes the lines ParseHistoryText finds in its bytes, also
+// where a CR LF, a two-byte character or a zero byte lies across the edge of
+// a 64 KiB read.
+TEST(ReadHistoryFileTest, ReadsTheLinesOfTheWholeBytes) {
+  testing::TempDir dir;
+  const std::string path = (dir.path() / "history.txt").string();
+  auto read_back = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    return ReadHistoryFile(path, kScoreFileMax);
+  };
+  const std::string edge_pieces[] = {"\r\n", "\x81\r\n", "\xCC\xEC", "\0"s,
+                                     "\r\r\n"};
+  for (const std::string& piece : edge_pieces) {
+    for (int shift = -3; shift <= 1; ++shift) {
+      const std::string head = Lines(38, "1234");
+      std::string bytes = head + std::string(65536 + shift - head.size(), '7') +
+                          piece + "5\r\n" + Lines(40, "6");
+      SCOPED_TRACE(::testing::PrintToString(piece) + " at " +
+                   std::to_string(shift));
+      EXPECT_EQ(read_back(bytes), ParseHistoryText(bytes));
+    }
+  }
+  std::mt19937 gen(78);
+  const std::string alphabet[] = {
+      "\r\n", "\r", "\n", std::string(900, '3'), ",", "\x81", Gbk("秒")};
+  std::uniform_int_distribution<size_t> pick(0, std::size(alphabet) - 1);
+  for (int round = 0; round < 30; ++round) {
+    std::string bytes;
+    while (bytes.size() < 150000) bytes += alphabet[pick(gen)];
+    ASSERT_EQ(read_back(bytes), ParseHistoryText(bytes)) << round;
+  }
+  // Too large, a folder, no file: nothing.
+  std::ofstream(path, std::ios::binary) << Lines(78, "1");
+  EXPECT_TRUE(ReadHistoryFile(path, 78 * 3).has_value());
+  EXPECT_FALSE(ReadHistoryFile(path, 78 * 3 - 1).has_value());
+  EXPECT_FALSE(ReadHistoryFile(dir.str(), kScoreFileMax).has_value());
+  EXPECT_FALSE(ReadHistoryFile(path + ".none", kScoreFileMax).has_value());
 }
 
 }  // namespace
