@@ -36,7 +36,8 @@ TEST(GbkConverterTest, EveryCharacterEncodesAsQtDoes) {
   for (char32_t c = 1; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c < 0xE000) continue;
     const std::string utf8 = "a" + Utf8Of(c);
-    ASSERT_EQ(Gbk(utf8), QtGbk(utf8)) << std::hex << "U+" << static_cast<uint32_t>(c);
+    ASSERT_EQ(Gbk(utf8), QtGbk(utf8))
+        << std::hex << "U+" << static_cast<uint32_t>(c);
   }
   // Bytes that are not UTF-8: a cut-off character, a surrogate, GBK itself.
   for (const std::string bad :
