@@ -260,6 +260,7 @@ WindowDef MainWindowDef() {
   // then accept (or abandon, when the attempt showed no case). Tab to
   // 放弃成绩 and Space abandons.
   w.space_buttons = {names::kStart, names::kAccept, names::kAbandon};
+  w.controls.reserve(400);  // about 350: one block, never moved while built
   AddMenus(w);
   AddAttemptControls(w);
   AddOptions(w);

@@ -116,7 +116,11 @@ WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
                           QWidget* owner) {
   const WindowId id = static_cast<WindowId>(windows_.size());
   auto win = std::make_unique<Window>();
-  win->def = def;
+  // The window's own settings; each control keeps its own definition, so
+  // the list of controls is not copied a second time.
+  win->def.name = def.name;
+  win->def.minimise_box = def.minimise_box;
+  win->def.maximise_box = def.maximise_box;
   win->handlers = std::move(handlers);
   win->shell = new WindowShell(
       owner, [this, id] { CloseRequested(id); },

@@ -131,7 +131,7 @@ class QtToolkit : public Toolkit {
   };
 
   struct Window {
-    WindowDef def;
+    WindowDef def;  // its name and title-bar boxes only; controls are below
     WindowHandlers handlers;
     WindowShell* shell = nullptr;
     BorderStyle border = BorderStyle::kNone;
