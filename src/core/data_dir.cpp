@@ -1,7 +1,7 @@
 #include "core/data_dir.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #ifdef _WIN32
@@ -74,10 +74,15 @@ bool DirectoryWritable(const std::string& dir) {
   const std::string probe =
       JoinPath(dir, ".velquist-probe-" + std::to_string(getpid()));
   std::error_code ec;
-  {
-    std::ofstream file(NativePath(probe), std::ios::binary | std::ios::app);
-    if (!file) return false;
-  }
+  // A C stream: the first file stream of C++ would set up its locale
+  // machinery at every start for this one probe.
+#ifdef _WIN32
+  std::FILE* file = ::_wfopen(NativePath(probe).c_str(), L"ab");
+#else
+  std::FILE* file = std::fopen(probe.c_str(), "ab");
+#endif
+  if (!file) return false;
+  std::fclose(file);
   fs::remove(NativePath(probe), ec);
   return true;
 }

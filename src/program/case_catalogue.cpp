@@ -61,9 +61,10 @@ void LoadCasePictures(Program& p, CaseSet set) {
   for (int n = 1; n <= CaseCount(set); ++n) {
     const std::string path = CasePicturePath(p, set, n);
     const ControlId box = p.tiles[set].pictures[n];
+    // One look at the file: its size is there only for a regular file.
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(NativePath(path), ec);
-    if (!FileExists(path)) p.missing_files += "\r\n" + Gbk(path);
+    if (ec && !FileExists(path)) p.missing_files += "\r\n" + Gbk(path);
     // The bytes are read when the tile is first shown: a page not on view
     // costs no reading and no memory. An oversized picture is shown empty,
     // like one that cannot be read.
