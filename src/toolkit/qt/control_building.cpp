@@ -36,8 +36,9 @@ void QtToolkit::MakeWidget(ControlId id) {
   Control& ctl = *controls_[id];
   const WindowId wid = ctl.window;
   Window& win = *windows_[wid];
-  // What the program set before the control was built.
-  ControlDef d = ctl.def;
+  // What the program set before the control was built, kept in the
+  // control's own definition (nothing reads those fields of it afterwards).
+  ControlDef& d = ctl.def;
   d.caption = ctl.text;
   d.checked = ctl.checked;
   d.enabled = ctl.enabled;
