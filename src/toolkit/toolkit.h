@@ -117,6 +117,23 @@ struct WindowHandlers {
                 std::function<CharResult(int code)> handler) {
     on[{control, EventKind::kChar}] = std::move(handler);
   }
+
+  // Runs the handler bound to the control's event, if any, with `in` as the
+  // event's input while it runs. `current` is where the toolkit keeps that
+  // input: events the handler runs itself bring their own, and this one's
+  // comes back afterwards.
+  CharResult Run(const std::string& control, EventKind kind, int arg,
+                 const InputEvent& in, InputEvent& current) const {
+    auto it = on.find({control, kind});
+    if (it == on.end()) return CharResult::Pass();
+    // A copy: the handler may close the window and drop this table.
+    auto handler = it->second;
+    const InputEvent outer = current;
+    current = in;
+    const CharResult r = handler(arg);
+    current = outer;
+    return r;
+  }
 };
 
 class Toolkit {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/files.h"
-
 namespace velquist {
 
 namespace {
@@ -124,23 +122,15 @@ void MemoryToolkit::SetPage(ControlId c, int page) {
 }
 
 Bytes MemoryToolkit::GetPicture(ControlId id) const {
-  const Control& c = At(id);
-  if (c.picture_path.empty()) return c.picture;
-  Bytes data;
-  ReadWholeFile(c.picture_path, data, kCaseFileMax);
-  return data;
+  return At(id).picture.Read();
 }
 
 void MemoryToolkit::SetPicture(ControlId id, const Bytes& data) {
-  Control& c = At(id);
-  c.picture = data;
-  c.picture_path.clear();
+  At(id).picture.SetBytes(data);
 }
 
 void MemoryToolkit::SetPictureFile(ControlId id, const std::string& path) {
-  Control& c = At(id);
-  c.picture.clear();
-  c.picture_path = path;
+  At(id).picture.SetFile(path);
 }
 
 void MemoryToolkit::SetTimerPeriod(ControlId c, int ms) {
@@ -254,17 +244,7 @@ CharResult MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
   const Control& c = At(id);
   Window& w = windows_[c.window];
   if (!w.alive || w.closing) return CharResult::Pass();
-  auto it = w.handlers.on.find({c.def.name, kind});
-  if (it == w.handlers.on.end()) return CharResult::Pass();
-  // Copy: the handler may close the window and drop its table.
-  auto handler = it->second;
-  // Events handled inside this one (pending events run by a handler) bring
-  // their own input; this one's comes back afterwards.
-  const InputEvent outer = input_;
-  input_ = in;
-  const CharResult r = handler(arg);
-  input_ = outer;
-  return r;
+  return w.handlers.Run(c.def.name, kind, arg, in, input_);
 }
 
 void MemoryToolkit::SetEnabled(ControlId id, bool on) {

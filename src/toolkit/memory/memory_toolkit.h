@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/picture_source.h"
 #include "toolkit/toolkit.h"
 
 namespace velquist {
@@ -122,7 +123,7 @@ class MemoryToolkit : public Toolkit {
   bool IsDimmed(ControlId c) const { return At(c).dimmed; }
   // The file a picture box shows, empty when it was given bytes.
   const std::string& PictureFile(ControlId c) const {
-    return At(c).picture_path;
+    return At(c).picture.file();
   }
   int ChartUpdates(ControlId c) const { return At(c).chart_updates; }
   int ListCount(ControlId c) const {
@@ -162,8 +163,7 @@ class MemoryToolkit : public Toolkit {
     bool enabled = true;
     bool checked = false;
     int page = 0;
-    Bytes picture;
-    std::string picture_path;  // read at each GetPicture when set
+    PictureSource picture;
     int period = 0;
     Rect rect;
     int scroll = 0;

@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/files.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/tile_picking.h"
@@ -51,13 +50,7 @@ void QtToolkit::MakeWidget(ControlId id) {
   }
   Control* c = &ctl;
   BuiltControl built =
-      BuildWidget({d, parent, win.shell,
-                   [c] {
-                     if (c->picture_path.empty()) return c->picture;
-                     Bytes data;
-                     ReadWholeFile(c->picture_path, data, kCaseFileMax);
-                     return data;
-                   },
+      BuildWidget({d, parent, win.shell, [c] { return c->picture.Read(); },
                    [this, id](EventKind kind, int arg, const InputEvent& in) {
                      return Dispatch(id, kind, arg, in);
                    }});

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 
-#include "core/files.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/input_clock.h"
@@ -100,16 +99,7 @@ CharResult QtToolkit::Dispatch(ControlId id, EventKind kind, int arg,
   if (!c) return CharResult::Pass();
   Window& w = *windows_[c->window];
   if (!w.alive || w.closing || ending_) return CharResult::Pass();
-  auto it = w.handlers.on.find({c->def.name, kind});
-  if (it == w.handlers.on.end()) return CharResult::Pass();
-  auto handler = it->second;
-  // Events run by the handler bring their own input; this one's comes back
-  // afterwards.
-  const InputEvent outer = current_input_;
-  current_input_ = in;
-  const CharResult r = handler(arg);
-  current_input_ = outer;
-  return r;
+  return w.handlers.Run(c->def.name, kind, arg, in, current_input_);
 }
 
 WindowId QtToolkit::Build(const WindowDef& def, WindowHandlers handlers,
@@ -333,26 +323,20 @@ void QtToolkit::SetPage(ControlId id, int page) {
 
 Bytes QtToolkit::GetPicture(ControlId id) const {
   Control* c = At(id);
-  if (!c) return Bytes();
-  if (c->picture_path.empty()) return c->picture;
-  Bytes data;
-  ReadWholeFile(c->picture_path, data, kCaseFileMax);
-  return data;
+  return c ? c->picture.Read() : Bytes();
 }
 
 void QtToolkit::SetPicture(ControlId id, const Bytes& data) {
   Control* c = At(id);
   if (!c) return;
-  c->picture = data;
-  c->picture_path.clear();
+  c->picture.SetBytes(data);
   if (c->widget) c->access->PictureChanged();
 }
 
 void QtToolkit::SetPictureFile(ControlId id, const std::string& path) {
   Control* c = At(id);
   if (!c) return;
-  c->picture.clear();
-  c->picture_path = path;
+  c->picture.SetFile(path);
   if (c->widget) c->access->PictureChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/picture_source.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/toolkit.h"
@@ -115,9 +116,8 @@ class QtToolkit : public Toolkit {
     QAction* action = nullptr;
     // What the control's kind answers; used only while `widget` lives.
     std::unique_ptr<ControlAccess> access;
-    Bytes picture;
-    std::string picture_path;  // read when wanted, instead of `picture`
-    int turn = 0;              // of the picture, in clockwise quarter turns
+    PictureSource picture;
+    int turn = 0;  // of the picture, in clockwise quarter turns
     int period = 0;
     Colour colour;
     bool enabled = true;

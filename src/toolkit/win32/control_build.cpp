@@ -226,8 +226,7 @@ void Win32Toolkit::BuildControl(WindowId wid, const ControlDef& d) {
     n.style &= ~WS_VISIBLE;
   void* create_param = nullptr;
   if (n.cls == kViewClass) {
-    c.view = std::make_unique<View>(ViewKindOf(d), c.def, &c.picture,
-                                    &c.picture_path);
+    c.view = std::make_unique<View>(ViewKindOf(d), c.def, &c.picture);
     c.view->dpi = win.dpi;
     c.view->text = WideFromGbk(d.caption);
     if (d.clickable)

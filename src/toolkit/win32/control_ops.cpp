@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/files.h"
 #include "toolkit/win32/win32_internal.h"
 #include "toolkit/win32/win32_text.h"
 #include "toolkit/win32/win32_toolkit.h"
@@ -164,27 +163,20 @@ void Win32Toolkit::SetPage(ControlId id, int page) {
 
 Bytes Win32Toolkit::GetPicture(ControlId id) const {
   const Control* c = At(id);
-  if (!c) return Bytes();
-  if (c->picture_path.empty()) return c->picture;
-  Bytes data;
-  ReadWholeFile(c->picture_path, data, kCaseFileMax);
-  return data;
+  return c ? c->picture.Read() : Bytes();
 }
 
 void Win32Toolkit::SetPicture(ControlId id, const Bytes& data) {
   Control* c = At(id);
   if (!c) return;
-  c->picture = data;
-  c->picture_path.clear();
+  c->picture.SetBytes(data);
   if (c->view) c->view->PictureChanged();
 }
 
 void Win32Toolkit::SetPictureFile(ControlId id, const std::string& path) {
   Control* c = At(id);
   if (!c) return;
-  c->picture.clear();
-  c->picture.shrink_to_fit();
-  c->picture_path = path;
+  c->picture.SetFile(path);
   if (c->view) c->view->PictureChanged();
 }
 

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include "core/files.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/win32_text.h"
 
 namespace velquist {
 
-View::View(Kind kind, const ControlDef& def, const Bytes* picture,
-           const std::string* picture_path)
-    : colour(def.text_colour),
-      kind_(kind),
-      def_(def),
-      picture_(picture),
-      picture_path_(picture_path) {}
+View::View(Kind kind, const ControlDef& def, const PictureSource* picture)
+    : colour(def.text_colour), kind_(kind), def_(def), picture_(picture) {}
 
 View::~View() {
   if (scaled_) DeleteObject(scaled_);
@@ -30,19 +24,14 @@ void View::PictureChanged() {
 }
 
 bool View::ShowsPicture() {
-  const bool from_file = picture_path_ && !picture_path_->empty();
-  if (!from_file && (!picture_ || picture_->empty())) return false;
+  if (!picture_ || picture_->empty()) return false;
   if (!decoded_) {
     RECT r{};
     if (hwnd) GetClientRect(hwnd, &r);
     if (scaled_) DeleteObject(scaled_);
-    // A file's bytes are read for this decode only: the box keeps just the
-    // bitmap at its size.
-    Bytes read;
-    if (from_file) ReadWholeFile(*picture_path_, read, kCaseFileMax);
-    scaled_ =
-        DecodePicture(from_file ? read : *picture_, std::max<LONG>(1, r.right),
-                      std::max<LONG>(1, r.bottom), dimmed, turn);
+    // Read for this decode only: the box keeps just the bitmap at its size.
+    scaled_ = DecodePicture(picture_->Read(), std::max<LONG>(1, r.right),
+                            std::max<LONG>(1, r.bottom), dimmed, turn);
     scaled_w_ = r.right;
     scaled_h_ = r.bottom;
     decoded_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/chart.h"
+#include "toolkit/picture_source.h"
 #include "toolkit/win32/win32_api.h"
 #include "toolkit/window_def.h"
 
@@ -15,8 +16,7 @@ class View {
  public:
   enum class Kind { kLabel, kBigText, kLink, kPicture, kChart };
 
-  View(Kind kind, const ControlDef& def, const Bytes* picture,
-       const std::string* picture_path);
+  View(Kind kind, const ControlDef& def, const PictureSource* picture);
   ~View();
   View(const View&) = delete;
   View& operator=(const View&) = delete;
@@ -51,8 +51,7 @@ class View {
 
   Kind kind_;
   const ControlDef& def_;
-  const Bytes* picture_;
-  const std::string* picture_path_;
+  const PictureSource* picture_;
   bool hovered_ = false;
   bool pressed_ = false;
   bool decoded_ = false;

@@ -124,16 +124,7 @@ CharResult Win32Toolkit::Dispatch(ControlId id, EventKind kind, int arg,
   if (!c) return CharResult::Pass();
   Window& w = *windows_[c->window];
   if (!w.alive || w.closing || ending_) return CharResult::Pass();
-  auto it = w.handlers.on.find({c->def.name, kind});
-  if (it == w.handlers.on.end()) return CharResult::Pass();
-  auto handler = it->second;
-  // Events run by the handler bring their own input; this one's comes back
-  // afterwards.
-  const InputEvent outer = current_input_;
-  current_input_ = in;
-  const CharResult r = handler(arg);
-  current_input_ = outer;
-  return r;
+  return w.handlers.Run(c->def.name, kind, arg, in, current_input_);
 }
 
 WindowId Win32Toolkit::Build(const WindowDef& def, WindowHandlers handlers,

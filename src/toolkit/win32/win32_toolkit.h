@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "toolkit/picture_source.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/input_clock.h"
 #include "toolkit/win32/views.h"
@@ -177,9 +178,8 @@ struct Win32Toolkit::Control {
   HWND frame = nullptr;  // group boxes: the drawn frame under the children
   HMENU menu = nullptr;  // menus: their pop-up; items: the pop-up they are in
   UINT command = 0;      // menu items
-  Bytes picture;
-  std::string picture_path;  // read when wanted, instead of `picture`
-  int turn = 0;              // pictures: clockwise quarter turns
+  PictureSource picture;
+  int turn = 0;  // pictures: clockwise quarter turns
   int period = 0;
   Colour colour;
   bool enabled = true;
