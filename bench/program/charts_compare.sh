@@ -14,13 +14,9 @@ pkg-config --exists Qt6Charts 2>/dev/null || [ -d /usr/include/x86_64-linux-gnu/
 export QT_QPA_PLATFORM=xcb
 out="$build/bench-charts"
 mkdir -p "$out"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
-unset XAUTHORITY
+source "$(cd "$(dirname "$0")" && pwd)/../../tests/support/own_xvfb.sh"
+start_own_xvfb "$out" || { echo "no X server" >&2; exit 1; }
+trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
 g++ -O2 -std=c++20 "$here/window_probe.cpp" -o "$out/window_probe" -lX11
 qt="$(pkg-config --cflags --libs Qt6Widgets)"
 g++ -O2 -std=c++17 -fPIC "$here/minimal_window.cpp" -o "$out/minimal_window" $qt

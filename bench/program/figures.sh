@@ -12,18 +12,9 @@ export QT_QPA_PLATFORM=xcb
 out="$build/bench-program"
 mkdir -p "$out"
 
-# A server that does not reset when its last client leaves: between two
-# programs a resetting one refuses connections for a moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  [ -s "$out/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$out/display")"
-unset XAUTHORITY
+source "$(cd "$(dirname "$0")" && pwd)/../../tests/support/own_xvfb.sh"
+start_own_xvfb "$out" || { echo "no X server" >&2; exit 1; }
+trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
 g++ -O2 -std=c++20 "$here/window_probe.cpp" -o "$out/window_probe" -lX11
 for prog in minimal_window bare_stopwatch; do
   g++ -O2 -std=c++17 -fPIC "$here/$prog.cpp" -o "$out/$prog" \

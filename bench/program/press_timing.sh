@@ -7,17 +7,11 @@ build="$(cd "${1:-build-bench}" && pwd)"
 stops="${2:-60}"
 export QT_QPA_PLATFORM=xcb
 out="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
+source "$(cd "$(dirname "$0")" && pwd)/../../tests/support/own_xvfb.sh"
 busy=()
-trap 'kill $xvfb "${busy[@]}" 2>/dev/null || true; rm -rf "$out"' EXIT
-for _ in $(seq 1 100); do
-  [ -s "$out/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$out/display")"
-unset XAUTHORITY
+XVFB_PID=""
+trap 'kill $XVFB_PID "${busy[@]}" 2>/dev/null || true; rm -rf "$out"' EXIT
+start_own_xvfb "$out" || { echo "no X server" >&2; exit 1; }
 
 "$build/bench/press_timing" "$stops" idle
 for _ in 1 2; do

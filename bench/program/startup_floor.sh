@@ -17,16 +17,9 @@ export QT_QPA_PLATFORM=xcb
 out="$build/bench-startup"
 mkdir -p "$out"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" \
-  >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  [ -s "$out/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$out/display")"
-unset XAUTHORITY
+source "$(cd "$(dirname "$0")" && pwd)/../../tests/support/own_xvfb.sh"
+start_own_xvfb "$out" || { echo "no X server" >&2; exit 1; }
+trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
 damage=-lXdamage
 [ -e /usr/include/X11/extensions/Xdamage.h ] || damage=-l:libXdamage.so.1
 g++ -O2 -std=c++20 "$here/start_probe.cpp" -o "$out/start_probe" -lX11 "$damage"

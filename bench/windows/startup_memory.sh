@@ -15,12 +15,10 @@ work="$(mktemp -d /tmp/velquist-bench.XXXXXX)"
 bash "$here/make-prefix" "$work/prefix" >/dev/null
 export WINEPREFIX="$work/prefix"
 cp -r "$app_dir/OLL" "$app_dir/PLL" "$app_dir/velquist.exe" "$work/"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(cd "$(dirname "$0")" && pwd)/../../tests/support/own_xvfb.sh"
+start_own_xvfb "$work" || { echo "no X server" >&2; exit 1; }
 "$WINESERVER" -p
-trap '"$WINESERVER" -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap '"$WINESERVER" -k 2>/dev/null; kill $XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 
 now_ms() { date +%s%3N; }
 

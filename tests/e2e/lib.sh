@@ -18,23 +18,9 @@ fail() {
   exit 1
 }
 
-# A display of the test's own. xvfb-run -a is not enough: two of them
-# started at once (other tests, other users of the machine) can pick the same
-# number, and the loser's server then removes the winner's socket. With
-# -displayfd the server takes a free number itself, counting from 0, below
-# the numbers that xvfb-run picks. -noreset: a server that resets when its
-# last client leaves refuses the next program for a moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" \
-  >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "no X server"
-DISPLAY=":$(cat "$WORK/display")"
-export DISPLAY
-unset XAUTHORITY
+# A display of the test's own.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/own_xvfb.sh"
+start_own_xvfb "$WORK" || fail "no X server"
 
 MAIN_TITLE="Velquist by kelvaro"
 

@@ -36,16 +36,8 @@ fi
 cp -a "$TEMPLATE" "$WORK/prefix"
 export WINEPREFIX="$WORK/prefix"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" \
-  >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "no X server"
-export DISPLAY=":$(cat "$WORK/display")"
-unset XAUTHORITY
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/own_xvfb.sh"
+start_own_xvfb "$WORK" || fail "no X server"
 
 MAIN_TITLE="Velquist by kelvaro"
 SHOT_DIR="${VELQUIST_SHOT_DIR:-$WORK}"
