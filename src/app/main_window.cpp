@@ -119,9 +119,6 @@ void MainWindowCreated(Program& p) {
     // The count of unsaved times follows the book into the settings file.
     FollowSettings(changed);
   };
-  // What an interrupted write left behind is of no use to anyone.
-  RemoveLeftoverTemporaryFiles(p.data_dir);
-  RemoveLeftoverExport(p);
   ClientSizeFixup(p.tk, p.main_window, BorderStyle::kFixed);
   ResolveMainControls(p);
   FillTileTables(p);

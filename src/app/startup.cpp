@@ -3,12 +3,16 @@
 #include "app/main_window.h"
 #include "core/data_dir.h"
 #include "core/single_instance.h"
+#include "storage/recovery_file.h"
 #include "ui/main_window_def.h"
 
 namespace velquist {
 
 bool LoadMainWindow(Program& p) {
+  ReadDataDirAhead(p);
   p.tk.OpenMainWindow(MainWindowDef(), BindMainWindow(p));
+  // Whatever happened in the window's creation, the folder is settled.
+  WaitForDataDir(p);
   return !p.tk.Ending();
 }
 

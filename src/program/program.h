@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,14 @@ class ScoreBook : public std::vector<Text> {
   const Text& Record(CaseSet set, int n) const {
     return (*this)[RecordIndex(set, n) - 1];
   }
+};
+
+// The recovery copy as the start found it at `path`: its records when it was
+// a regular file that reads as a history file.
+struct RecoveryRead {
+  std::string path;
+  bool regular_file = false;
+  std::optional<TextList> records;
 };
 
 // The state of the random case draw.
@@ -132,6 +142,9 @@ struct Program {
   // Hint files passed over for their size, each after CR LF.
   Text skipped_files;
   ScoreBook score_book;
+  // The recovery copy while it is read on a thread of its own at the start;
+  // taken when the book is filled from it.
+  std::future<RecoveryRead> recovery_ahead;
   Attempt attempt;
   DrawState draw;
   AboutState about;

@@ -31,8 +31,11 @@ std::string SuggestedPath() {
   return JoinPath(DocumentsDir(), "Velquist成绩.csv");
 }
 
+// While an export runs: names the folder it writes to.
+constexpr char kExportNoteName[] = ".velquist-export";
+
 std::string ExportNotePath(const Program& p) {
-  return JoinPath(p.data_dir, ".velquist-export");
+  return JoinPath(p.data_dir, kExportNoteName);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -48,8 +51,8 @@ void RemoveFile(const std::string& path) {
 
 }  // namespace
 
-void RemoveLeftoverExport(Program& p) {
-  const std::string note = ExportNotePath(p);
+void RemoveLeftoverExport(const std::string& data_dir) {
+  const std::string note = JoinPath(data_dir, kExportNoteName);
   Bytes folder;
   if (!ReadWholeFile(note, folder, 64 * 1024)) return;
   // Only names of the program's own temporary pattern are removed there.

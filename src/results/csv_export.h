@@ -19,7 +19,8 @@ std::string ScoreBookCsv(const std::vector<Text>& score_book);
 void ExportCsv(Program& p);
 // At the start: removes the temporary file that an export cut short (a
 // crash, kill -9) left in the folder it was writing to. While an export
-// runs, a note in the data directory names that folder.
-void RemoveLeftoverExport(Program& p);
+// runs, a note in the data directory names that folder. Touches nothing
+// but the files: safe on any thread.
+void RemoveLeftoverExport(const std::string& data_dir);
 
 }  // namespace velquist

@@ -1,6 +1,7 @@
 #include "storage/recovery_file.h"
 
 #include <cstdio>
+#include <future>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +9,7 @@
 
 #include "core/files.h"
 #include "core/replace_file.h"
+#include "results/csv_export.h"
 #include "results/score_book.h"
 #include "storage/history_file.h"
 #include "storage/save_load_windows.h"
@@ -92,6 +94,48 @@ void CountUnfiledTimes(Program& p, int64_t times_in_book) {
 
 }  // namespace
 
+RecoveryRead ReadRecoveryFile(const std::string& path) {
+  RecoveryRead read;
+  read.path = path;
+  std::error_code ec;
+  // Never opened unless it is a regular file: a pipe would wait forever.
+  read.regular_file =
+      fs::is_regular_file(fs::symlink_status(NativePath(path), ec));
+  if (read.regular_file) read.records = ReadHistoryFile(path, kScoreFileMax);
+  return read;
+}
+
+void ReadDataDirAhead(Program& p) {
+  // Nothing of the Program is touched on the thread: it gets its own copies.
+  p.recovery_ahead = std::async(
+      std::launch::async, [dir = p.data_dir, path = RecoveryPath(p)] {
+        // What an interrupted write left behind is of no use to anyone.
+        RemoveLeftoverTemporaryFiles(dir);
+        RemoveLeftoverExport(dir);
+        return ReadRecoveryFile(path);
+      });
+}
+
+void WaitForDataDir(Program& p) {
+  if (p.recovery_ahead.valid()) p.recovery_ahead.wait();
+}
+
+namespace {
+
+// The records of the recovery copy at `path`: what was read ahead when that
+// found a regular file there, otherwise read now.
+std::optional<TextList> TakeRecoveryRecords(Program& p,
+                                            const std::string& path) {
+  if (p.recovery_ahead.valid()) {
+    RecoveryRead ahead = p.recovery_ahead.get();
+    if (ahead.path == path && ahead.regular_file)
+      return std::move(ahead.records);
+  }
+  return ReadRecoveryFile(path).records;
+}
+
+}  // namespace
+
 void LoadRecovery(Program& p) {
   std::string path = RecoveryPath(p);
   // A program folder we may not write still holds the last session's copy.
@@ -99,6 +143,8 @@ void LoadRecovery(Program& p) {
       !EntryExists(path) && !p.read_only_dir.empty() &&
       EntryExists(JoinPath(p.read_only_dir, kRecoveryFileName));
   if (read_only) path = JoinPath(p.read_only_dir, kRecoveryFileName);
+  // The thread is done with the folder before anything here changes it.
+  std::optional<TextList> records = TakeRecoveryRecords(p, path);
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(NativePath(path), ec);
   if (ec || !fs::exists(st)) {  // first run, or a reset book
@@ -107,11 +153,9 @@ void LoadRecovery(Program& p) {
     CountUnfiledTimes(p, times);
     return;
   }
-  if (fs::is_regular_file(st)) {
-    if (auto records = ReadHistoryFile(path, kScoreFileMax)) {
-      CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*records)));
-      return;
-    }
+  if (fs::is_regular_file(st) && records) {
+    CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*records)));
+    return;
   }
   // Whatever is there may still hold times: it is kept under another name.
   // A copy in the read-only folder is never written, so it stays as it is.

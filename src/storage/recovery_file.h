@@ -17,6 +17,14 @@ std::string RecoveryPath(const Program& p);
 // told in a message; until a later write or a save succeeds the times count
 // as unsaved.
 void SaveRecovery(Program& p);
+// The recovery copy at `path` read as the start reads it; on any thread.
+RecoveryRead ReadRecoveryFile(const std::string& path);
+// At the start, as soon as the data folder is this program's and before the
+// window is built: on a thread of its own, the leftovers of interrupted
+// writes are removed and the recovery copy is read, while the window is
+// built meanwhile. LoadRecovery takes what was read; WaitForDataDir waits.
+void ReadDataDirAhead(Program& p);
+void WaitForDataDir(Program& p);
 // At start-up: takes the recovery file's book when the file is valid. An
 // invalid one is renamed aside (never deleted) and the book stays empty;
 // when it cannot be renamed, no recovery copy is written this session.

@@ -77,7 +77,7 @@ TEST_F(ExportCsvTest, AnExportCutShortIsCleanedAtTheNextStart) {
   testing::WriteFile(out.path() / "mine.tmp", "x");
   testing::WriteFile(out.path() / ".velquist-notes", "x");
   testing::WriteFile(dir_.path() / ".velquist-export", out.str());
-  RemoveLeftoverExport(p());
+  RemoveLeftoverExport(p().data_dir);
   EXPECT_FALSE(fs::exists(out.path() / ".velquist-99-1-0.tmp"));
   EXPECT_TRUE(fs::exists(out.path() / "mine.tmp"));
   EXPECT_TRUE(fs::exists(out.path() / ".velquist-notes"));
