@@ -6,8 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,13 +61,8 @@ class ScoreBook : public std::vector<Text> {
   }
 };
 
-// The recovery copy as the start found it at `path`: its records when it was
-// a regular file that reads as a history file.
-struct RecoveryRead {
-  std::string path;
-  bool regular_file = false;
-  std::optional<TextList> records;
-};
+// The start's reading of the data folder (storage/recovery_file.h).
+struct DataDirReading;
 
 // The state of the random case draw.
 struct DrawState {
@@ -142,9 +136,9 @@ struct Program {
   // Hint files passed over for their size, each after CR LF.
   Text skipped_files;
   ScoreBook score_book;
-  // The recovery copy while it is read on a thread of its own at the start;
-  // taken when the book is filled from it.
-  std::future<RecoveryRead> recovery_ahead;
+  // The data folder while the start reads it on a thread of its own; the
+  // book is filled from what it read.
+  std::shared_ptr<DataDirReading> data_dir_reading;
   Attempt attempt;
   DrawState draw;
   AboutState about;

@@ -56,6 +56,27 @@ void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s) {
   if (p.record_refreshed) p.record_refreshed(set, n);
 }
 
+SummarizedBook SummarizeBook(TextList records) {
+  SummarizedBook book;
+  book.summaries.reserve(records.size());
+  for (const Text& record : records) {
+    const RecordTotals totals = ScanRecord(record);
+    book.summaries.push_back(SummaryOfTotals(totals));
+    book.times += totals.count;
+  }
+  book.records = std::move(records);
+  return book;
+}
+
+void ShowAllSummaries(Program& p, const SummarizedBook& book) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+    for (int n = 1; n <= CaseCount(set); ++n) {
+      const size_t index = RecordIndex(set, n) - 1;
+      if (index < book.summaries.size())
+        ShowTileSummary(p, set, n, book.summaries[index]);
+    }
+}
+
 int64_t RefreshAllTiles(Program& p) {
   int64_t times = 0;
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/case_ref.h"
 #include "core/text.h"
@@ -30,5 +31,18 @@ void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s);
 // Every tile, letting window events run after each; gives the number of
 // times in the book, counted on the way.
 int64_t RefreshAllTiles(Program& p);
+
+// A book's 78 records with their summaries and the number of their times,
+// made on any thread (the start reads and sums the recovery copy on one of
+// its own).
+struct SummarizedBook {
+  TextList records;
+  std::vector<CaseSummary> summaries;
+  int64_t times = 0;
+};
+SummarizedBook SummarizeBook(TextList records);
+// Every tile shows its summary from `book` (made from the records the score
+// book now holds); no window events run meanwhile (nothing is on view yet).
+void ShowAllSummaries(Program& p, const SummarizedBook& book);
 
 }  // namespace velquist

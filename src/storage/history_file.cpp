@@ -183,4 +183,12 @@ int64_t ReplaceScoreBook(Program& p, TextList records) {
   return RefreshAllTiles(p);
 }
 
+int64_t ReplaceScoreBook(Program& p, SummarizedBook book) {
+  p.score_book.assign(std::make_move_iterator(book.records.begin()),
+                      std::make_move_iterator(book.records.end()));
+  ForgetAccepts(p);
+  ShowAllSummaries(p, book);
+  return book.times;
+}
+
 }  // namespace velquist

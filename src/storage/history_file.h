@@ -9,6 +9,7 @@
 
 #include "core/text.h"
 #include "program/program.h"
+#include "results/score_book.h"
 
 namespace velquist {
 
@@ -31,5 +32,8 @@ std::optional<TextList> ReadHistoryFile(const std::string& path,
 // All 78 records replaced, then every tile refreshed; gives the number of
 // times in the new book.
 int64_t ReplaceScoreBook(Program& p, TextList records);
+// The same from records already summed, at the start: no window events run
+// while the tiles change, as nothing is on view yet.
+int64_t ReplaceScoreBook(Program& p, SummarizedBook book);
 
 }  // namespace velquist

@@ -1,9 +1,9 @@
 #include "storage/recovery_file.h"
 
 #include <cstdio>
-#include <future>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <system_error>
 #include <utility>
 
@@ -98,16 +98,20 @@ RecoveryRead ReadRecoveryFile(const std::string& path) {
   RecoveryRead read;
   read.path = path;
   std::error_code ec;
-  // Never opened unless it is a regular file: a pipe would wait forever.
+  // Only what was a regular file here stands for the copy: LoadRecovery
+  // looks again, and reads afresh what the thread did not see.
   read.regular_file =
       fs::is_regular_file(fs::symlink_status(NativePath(path), ec));
-  if (read.regular_file) read.records = ReadHistoryFile(path, kScoreFileMax);
+  if (!read.regular_file) return read;
+  if (auto records = ReadHistoryFile(path, kScoreFileMax))
+    read.book = SummarizeBook(std::move(*records));
   return read;
 }
 
 void ReadDataDirAhead(Program& p) {
   // Nothing of the Program is touched on the thread: it gets its own copies.
-  p.recovery_ahead = std::async(
+  p.data_dir_reading = std::make_shared<DataDirReading>();
+  p.data_dir_reading->recovery = std::async(
       std::launch::async, [dir = p.data_dir, path = RecoveryPath(p)] {
         // What an interrupted write left behind is of no use to anyone.
         RemoveLeftoverTemporaryFiles(dir);
@@ -117,21 +121,21 @@ void ReadDataDirAhead(Program& p) {
 }
 
 void WaitForDataDir(Program& p) {
-  if (p.recovery_ahead.valid()) p.recovery_ahead.wait();
+  if (p.data_dir_reading && p.data_dir_reading->recovery.valid())
+    p.data_dir_reading->recovery.wait();
 }
 
 namespace {
 
-// The records of the recovery copy at `path`: what was read ahead when that
+// The book in the recovery copy at `path`: what was read ahead when that
 // found a regular file there, otherwise read now.
-std::optional<TextList> TakeRecoveryRecords(Program& p,
-                                            const std::string& path) {
-  if (p.recovery_ahead.valid()) {
-    RecoveryRead ahead = p.recovery_ahead.get();
-    if (ahead.path == path && ahead.regular_file)
-      return std::move(ahead.records);
+std::optional<SummarizedBook> TakeRecoveryBook(Program& p,
+                                               const std::string& path) {
+  if (p.data_dir_reading && p.data_dir_reading->recovery.valid()) {
+    RecoveryRead ahead = p.data_dir_reading->recovery.get();
+    if (ahead.path == path && ahead.regular_file) return std::move(ahead.book);
   }
-  return ReadRecoveryFile(path).records;
+  return ReadRecoveryFile(path).book;
 }
 
 }  // namespace
@@ -144,7 +148,7 @@ void LoadRecovery(Program& p) {
       EntryExists(JoinPath(p.read_only_dir, kRecoveryFileName));
   if (read_only) path = JoinPath(p.read_only_dir, kRecoveryFileName);
   // The thread is done with the folder before anything here changes it.
-  std::optional<TextList> records = TakeRecoveryRecords(p, path);
+  std::optional<SummarizedBook> book = TakeRecoveryBook(p, path);
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(NativePath(path), ec);
   if (ec || !fs::exists(st)) {  // first run, or a reset book
@@ -153,8 +157,8 @@ void LoadRecovery(Program& p) {
     CountUnfiledTimes(p, times);
     return;
   }
-  if (fs::is_regular_file(st) && records) {
-    CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*records)));
+  if (fs::is_regular_file(st) && book) {
+    CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*book)));
     return;
   }
   // Whatever is there may still hold times: it is kept under another name.

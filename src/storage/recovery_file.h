@@ -3,10 +3,13 @@
 // power cut never costs an accepted time; the next start brings it back.
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
 #include "core/text.h"
 #include "program/program.h"
+#include "results/score_book.h"
 #include "storage/history_file.h"
 
 namespace velquist {
@@ -17,8 +20,19 @@ std::string RecoveryPath(const Program& p);
 // told in a message; until a later write or a save succeeds the times count
 // as unsaved.
 void SaveRecovery(Program& p);
-// The recovery copy at `path` read as the start reads it; on any thread.
+// The recovery copy as the start found it at `path`: its records, summed,
+// when it was a regular file that reads as a history file.
+struct RecoveryRead {
+  std::string path;
+  bool regular_file = false;
+  std::optional<SummarizedBook> book;
+};
+// Read as the start reads it; on any thread.
 RecoveryRead ReadRecoveryFile(const std::string& path);
+
+struct DataDirReading {
+  std::future<RecoveryRead> recovery;
+};
 // At the start, as soon as the data folder is this program's and before the
 // window is built: on a thread of its own, the leftovers of interrupted
 // writes are removed and the recovery copy is read, while the window is

@@ -159,6 +159,9 @@ TEST_F(RecoveryTest, AnInvalidCopyIsRenamedAsideNeverDeleted) {
 #ifndef _WIN32  // links need a privilege on Windows
       {"dangling link",
        [](const fs::path& f) { fs::create_symlink("/nonexistent/x", f); }},
+      // Opening it would wait for a writer for ever: never opened.
+      {"named pipe",
+       [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
 #endif
   };
   for (const Case& c : cases) {
