@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <future>
+
+#if VELQUIST_HAS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace velquist {
 
@@ -61,6 +66,16 @@ QFont MakeFont(const FontDef& def) {
   }
   if (def.pixel_height > 0) f.setPixelSize(def.pixel_height);
   return f;
+}
+
+std::future<void> ReadFontConfigurationAhead() {
+#if VELQUIST_HAS_FONTCONFIG
+  // FcInit keeps the configuration it reads as the current one, which is
+  // what Qt's font database takes when it first lists the fonts.
+  return std::async(std::launch::async, [] { FcInit(); });
+#else
+  return {};
+#endif
 }
 
 void UseInterfaceFont() {
