@@ -56,39 +56,32 @@ void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s) {
   if (p.record_refreshed) p.record_refreshed(set, n);
 }
 
-SummarizedBook SummarizeBook(TextList records) {
-  SummarizedBook book;
-  book.summaries.reserve(records.size());
+BookSummaries SummarizeBook(const std::vector<Text>& records) {
+  BookSummaries s;
+  s.cases.reserve(records.size());
   for (const Text& record : records) {
     const RecordTotals totals = ScanRecord(record);
-    book.summaries.push_back(SummaryOfTotals(totals));
-    book.times += totals.count;
+    s.cases.push_back(SummaryOfTotals(totals));
+    s.times += totals.count;
   }
-  book.records = std::move(records);
-  return book;
+  return s;
 }
 
-void ShowAllSummaries(Program& p, const SummarizedBook& book) {
-  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll})
+void ShowAllSummaries(Program& p, const BookSummaries& s, bool yield) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
     for (int n = 1; n <= CaseCount(set); ++n) {
       const size_t index = RecordIndex(set, n) - 1;
-      if (index < book.summaries.size())
-        ShowTileSummary(p, set, n, book.summaries[index]);
+      if (index < s.cases.size()) ShowTileSummary(p, set, n, s.cases[index]);
+      // Keeps the window painting while the 78 labels change.
+      if (yield) p.tk.ProcessEvents();
     }
+  }
 }
 
 int64_t RefreshAllTiles(Program& p) {
-  int64_t times = 0;
-  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
-    for (int n = 1; n <= CaseCount(set); ++n) {
-      const RecordTotals totals = ScanRecord(p.score_book.Record(set, n));
-      ShowTileSummary(p, set, n, SummaryOfTotals(totals));
-      times += totals.count;
-      // Keeps the window painting while the 78 labels change.
-      p.tk.ProcessEvents();
-    }
-  }
-  return times;
+  const BookSummaries s = SummarizeBook(p.score_book);
+  ShowAllSummaries(p, s, true);
+  return s.times;
 }
 
 }  // namespace velquist

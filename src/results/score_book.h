@@ -28,21 +28,20 @@ Text SummaryLabelText(const CaseSummary& s);
 void RefreshTile(Program& p, CaseSet set, int n);
 // Writes a summary already known into the case's tile.
 void ShowTileSummary(Program& p, CaseSet set, int n, const CaseSummary& s);
-// Every tile, letting window events run after each; gives the number of
-// times in the book, counted on the way.
-int64_t RefreshAllTiles(Program& p);
 
-// A book's 78 records with their summaries and the number of their times,
-// made on any thread (the start reads and sums the recovery copy on one of
-// its own).
-struct SummarizedBook {
-  TextList records;
-  std::vector<CaseSummary> summaries;
+// The summaries of a book's records, in their order, and the number of
+// their times. Made on any thread: the start sums the recovery copy on one
+// of its own.
+struct BookSummaries {
+  std::vector<CaseSummary> cases;
   int64_t times = 0;
 };
-SummarizedBook SummarizeBook(TextList records);
-// Every tile shows its summary from `book` (made from the records the score
-// book now holds); no window events run meanwhile (nothing is on view yet).
-void ShowAllSummaries(Program& p, const SummarizedBook& book);
+BookSummaries SummarizeBook(const std::vector<Text>& records);
+// Every tile shows its summary from `s`, made from the records the score
+// book holds; `yield` lets window events run after each tile.
+void ShowAllSummaries(Program& p, const BookSummaries& s, bool yield);
+// Every tile, letting window events run after each; gives the number of
+// times in the book.
+int64_t RefreshAllTiles(Program& p);
 
 }  // namespace velquist

@@ -176,19 +176,26 @@ std::optional<TextList> ReadHistoryFile(const std::string& path,
   return records;
 }
 
-int64_t ReplaceScoreBook(Program& p, TextList records) {
+namespace {
+
+void TakeRecords(Program& p, TextList records) {
   p.score_book.assign(std::make_move_iterator(records.begin()),
                       std::make_move_iterator(records.end()));
   ForgetAccepts(p);
+}
+
+}  // namespace
+
+int64_t ReplaceScoreBook(Program& p, TextList records) {
+  TakeRecords(p, std::move(records));
   return RefreshAllTiles(p);
 }
 
-int64_t ReplaceScoreBook(Program& p, SummarizedBook book) {
-  p.score_book.assign(std::make_move_iterator(book.records.begin()),
-                      std::make_move_iterator(book.records.end()));
-  ForgetAccepts(p);
-  ShowAllSummaries(p, book);
-  return book.times;
+int64_t ReplaceScoreBook(Program& p, TextList records,
+                         const BookSummaries& summaries) {
+  TakeRecords(p, std::move(records));
+  ShowAllSummaries(p, summaries, false);
+  return summaries.times;
 }
 
 }  // namespace velquist

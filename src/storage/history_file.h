@@ -32,8 +32,9 @@ std::optional<TextList> ReadHistoryFile(const std::string& path,
 // All 78 records replaced, then every tile refreshed; gives the number of
 // times in the new book.
 int64_t ReplaceScoreBook(Program& p, TextList records);
-// The same from records already summed, at the start: no window events run
-// while the tiles change, as nothing is on view yet.
-int64_t ReplaceScoreBook(Program& p, SummarizedBook book);
+// The same with the records' summaries already made, at the start: no
+// window events run while the tiles change, as nothing is on view yet.
+int64_t ReplaceScoreBook(Program& p, TextList records,
+                         const BookSummaries& summaries);
 
 }  // namespace velquist

@@ -103,8 +103,8 @@ RecoveryRead ReadRecoveryFile(const std::string& path) {
   read.regular_file =
       fs::is_regular_file(fs::symlink_status(NativePath(path), ec));
   if (!read.regular_file) return read;
-  if (auto records = ReadHistoryFile(path, kScoreFileMax))
-    read.book = SummarizeBook(std::move(*records));
+  read.records = ReadHistoryFile(path, kScoreFileMax);
+  if (read.records) read.summaries = SummarizeBook(*read.records);
   return read;
 }
 
@@ -127,15 +127,14 @@ void WaitForDataDir(Program& p) {
 
 namespace {
 
-// The book in the recovery copy at `path`: what was read ahead when that
-// found a regular file there, otherwise read now.
-std::optional<SummarizedBook> TakeRecoveryBook(Program& p,
-                                               const std::string& path) {
+// The recovery copy at `path`: as read ahead when that found a regular file
+// there, otherwise read now.
+RecoveryRead TakeRecoveryRead(Program& p, const std::string& path) {
   if (p.data_dir_reading && p.data_dir_reading->recovery.valid()) {
     RecoveryRead ahead = p.data_dir_reading->recovery.get();
-    if (ahead.path == path && ahead.regular_file) return std::move(ahead.book);
+    if (ahead.path == path && ahead.regular_file) return ahead;
   }
-  return ReadRecoveryFile(path).book;
+  return ReadRecoveryFile(path);
 }
 
 }  // namespace
@@ -148,17 +147,16 @@ void LoadRecovery(Program& p) {
       EntryExists(JoinPath(p.read_only_dir, kRecoveryFileName));
   if (read_only) path = JoinPath(p.read_only_dir, kRecoveryFileName);
   // The thread is done with the folder before anything here changes it.
-  std::optional<SummarizedBook> book = TakeRecoveryBook(p, path);
+  RecoveryRead read = TakeRecoveryRead(p, path);
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(NativePath(path), ec);
   if (ec || !fs::exists(st)) {  // first run, or a reset book
-    int64_t times = 0;
-    for (const Text& record : p.score_book) times += ScanRecord(record).count;
-    CountUnfiledTimes(p, times);
+    CountUnfiledTimes(p, SummarizeBook(p.score_book).times);
     return;
   }
-  if (fs::is_regular_file(st) && book) {
-    CountUnfiledTimes(p, ReplaceScoreBook(p, std::move(*book)));
+  if (fs::is_regular_file(st) && read.records) {
+    CountUnfiledTimes(
+        p, ReplaceScoreBook(p, std::move(*read.records), read.summaries));
     return;
   }
   // Whatever is there may still hold times: it is kept under another name.

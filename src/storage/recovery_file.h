@@ -20,12 +20,13 @@ std::string RecoveryPath(const Program& p);
 // told in a message; until a later write or a save succeeds the times count
 // as unsaved.
 void SaveRecovery(Program& p);
-// The recovery copy as the start found it at `path`: its records, summed,
-// when it was a regular file that reads as a history file.
+// The recovery copy as the start found it at `path`: its records and their
+// summaries when it was a regular file that reads as a history file.
 struct RecoveryRead {
   std::string path;
   bool regular_file = false;
-  std::optional<SummarizedBook> book;
+  std::optional<TextList> records;
+  BookSummaries summaries;
 };
 // Read as the start reads it; on any thread.
 RecoveryRead ReadRecoveryFile(const std::string& path);
