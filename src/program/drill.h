@@ -45,15 +45,23 @@ struct CubeSetup {
   std::mt19937_64 random;
 };
 
-// One accepted time of this run, as it was appended to its record.
+// One change of a record this run can take back: an accepted time, as it
+// was appended to its record, or a time the user deleted from it.
 struct AcceptedTime {
   CaseRef c;
   int32_t ms = 0;
+  // A deletion: the bytes taken out of the record (the entry with one of
+  // its commas) and where they stood, so that undo puts them back exactly.
+  bool deleted = false;
+  size_t at = 0;
+  Text removed;
+  int64_t attempt = 0;  // the entry's place in the record, from 1
 };
 
 struct Drill {
   DrillMenu menu;
-  // This run's accepts since the last load or reset, oldest first.
+  // This run's accepts and deletions since the last load or reset, oldest
+  // first.
   std::vector<AcceptedTime> accepts;
   // Per set, entry n counts the times of case n accepted in the running
   // round: the round is done when every included case has one. A case that

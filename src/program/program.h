@@ -147,6 +147,8 @@ struct Program {
   // changed: called whenever a case's tile has been refreshed.
   WindowId trend_window = kNoWindow;
   std::function<void(CaseSet, int)> record_refreshed;
+  // Called after a time was accepted for a case (its tile is refreshed).
+  std::function<void(const CaseRef&)> time_accepted;
 
   // Runs after every change of the score book (accept, reset, load); the
   // running program keeps its recovery copy there.

@@ -54,6 +54,7 @@ void AcceptResult(Program& p) {
       CountInRound(p.drill, c, +1);
       ShowTileSummary(p, c.set, c.number, SummaryOfTotals(after));
       ScoreBookChanged(p);
+      if (p.time_accepted) p.time_accepted(c);
     } else {
       RefreshTile(p, c.set, c.number);
     }

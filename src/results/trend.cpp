@@ -81,16 +81,23 @@ BulkRange FitBulk(const std::vector<int32_t>& times) {
   const auto [low, high] = std::minmax_element(times.begin(), times.end());
   r.low = *low;
   r.high = r.cut_above = *high;
+  r.mis_tap_below = *low;
   if (times.size() < 5) return r;
   std::vector<int32_t> v = times;
   const double q1 = Quantile(v, 0.25), median = Quantile(v, 0.5),
                q3 = Quantile(v, 0.75);
   const double fence = std::max(q3 + 3 * (q3 - q1), 2 * median);
-  if (fence >= *high) return r;
-  r.cut_above = static_cast<int32_t>(std::floor(fence));
-  r.high = r.low;
-  for (int32_t t : times)
-    if (t <= r.cut_above) r.high = std::max(r.high, t);
+  if (fence < *high) r.cut_above = static_cast<int32_t>(std::floor(fence));
+  if (median > 0) r.mis_tap_below = std::max<double>(*low, median / 3);
+  if (!r.IsSlip(*high) && !r.IsMisTap(*low)) return r;
+  // The median itself is neither, so some times remain.
+  r.low = *high;
+  r.high = *low;
+  for (int32_t t : times) {
+    if (r.IsSlip(t) || r.IsMisTap(t)) continue;
+    r.low = std::min(r.low, t);
+    r.high = std::max(r.high, t);
+  }
   return r;
 }
 

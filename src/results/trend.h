@@ -32,15 +32,19 @@ std::optional<int32_t> LatestAverage(const std::vector<int32_t>& times,
 std::vector<int32_t> BestSoFar(const std::vector<int32_t>& times);
 
 // The times a chart's value axis is fitted to: all of them but slips far
-// above the rest, so that one 60 s slip does not squeeze every other time
-// into the bottom of the chart. With five times or more, a slip is a time
-// above both Q3 + 3 × (Q3 - Q1) and twice the median (quartiles by linear
-// interpolation); `low` and `high` are the smallest and the largest of the
-// other times.
+// above the rest and mis-taps far below it, so that one 60 s slip or one
+// 0.05 s double tap does not squeeze every other time into a corner of the
+// chart. With five times or more, a slip is a time above both
+// Q3 + 3 × (Q3 - Q1) and twice the median (quartiles by linear
+// interpolation), and a mis-tap a time under a third of a positive median;
+// `low` and `high` are the smallest and the largest of the other times.
 struct BulkRange {
   int32_t low = 0;
   int32_t high = 0;
-  int32_t cut_above = 0;  // the times above this are slips
+  int32_t cut_above = 0;     // the times above this are slips
+  double mis_tap_below = 0;  // the times below this are mis-taps
+  bool IsSlip(int32_t t) const { return t > cut_above; }
+  bool IsMisTap(int32_t t) const { return t < mis_tap_below; }
 };
 BulkRange FitBulk(const std::vector<int32_t>& times);
 

@@ -8,6 +8,8 @@
 #include "program/program_actions.h"
 #include "results/score_book.h"
 #include "results/trend.h"
+#include "results/trend_chart.h"
+#include "results/undo.h"
 #include "ui/control_names.h"
 
 namespace velquist {
@@ -15,8 +17,10 @@ namespace velquist {
 namespace {
 
 constexpr int kWidth = 800;
-constexpr int kHeight = 480;
-constexpr int kPanelWidth = 168;  // the figures and the close button
+constexpr int kHeight = 520;
+constexpr int kPanelWidth = 184;     // the figures, the times and the buttons
+constexpr int kTimesTop = 216;       // the list of times, below the figures
+constexpr int kTimesBottomGap = 72;  // room for the two buttons below it
 // Narrower than this, the chart has too few columns to read.
 constexpr int kNarrowestWidth = 560;
 // The main window's left column: the case picture, the time, the buttons.
@@ -44,120 +48,112 @@ std::optional<int32_t> BestAverage(const std::vector<double>& averages) {
 struct TrendState {
   WindowId window = kNoWindow;
   ControlId chooser = kNoControl;
+  ControlId follow = kNoControl;
   ControlId chart = kNoControl;
   ControlId figures = kNoControl;
+  ControlId times = kNoControl;
+  ControlId remove = kNoControl;
   ControlId close = kNoControl;
   int item = 0;
-  // The shown case's series, kept for redrawing at another size.
-  std::vector<int32_t> times;
-  std::vector<double> ao5, ao12;
-  std::vector<int32_t> best;
+  // The shown case's series, shared with the list that reads its lines.
+  std::shared_ptr<const TrendSeries> series =
+      std::make_shared<const TrendSeries>();
+  // The chart as last fitted to the control, without the selected point.
+  ChartData chart_data;
+  // The number of times of each case, for the chooser's items.
+  std::vector<int64_t> counts;
 };
 
-std::vector<ChartPoint> Points(const std::vector<double>& ms, int first_x) {
-  std::vector<ChartPoint> out(ms.size());
-  for (size_t i = 0; i < ms.size(); ++i)
-    out[i] = {static_cast<double>(first_x + static_cast<int64_t>(i)),
-              ms[i] / 1000.0};
-  return out;
+void ShowCounts(Program& p, const TrendState& s) {
+  p.tk.SetRows(s.chooser, kCaseCount, [counts = s.counts](int i) {
+    const CaseRef c = CaseOfItem(i);
+    return CaseTitle(c.set, c.number) + " (" +
+           IntToText(static_cast<int32_t>(counts[i])) + ")";
+  });
 }
 
-std::vector<ChartPoint> Points(const std::vector<int32_t>& ms) {
-  std::vector<ChartPoint> out(ms.size());
-  for (size_t i = 0; i < ms.size(); ++i)
-    out[i] = {static_cast<double>(i + 1), ms[i] / 1000.0};
-  return out;
-}
-
-// A step line needs only its steps: the attempts that set a new best, and
-// the last attempt, where the line ends.
-std::vector<ChartPoint> Steps(const std::vector<int32_t>& best) {
-  std::vector<ChartPoint> out;
-  for (size_t i = 0; i < best.size(); ++i)
-    if (i == 0 || best[i] != best[i - 1] || i + 1 == best.size())
-      out.push_back({static_cast<double>(i + 1), best[i] / 1000.0});
-  return out;
-}
-
-// The times above the chart's value axis, by attempt, for the chart's tip.
-Text SlipsTip(const std::vector<int32_t>& times, int32_t cut_above) {
-  constexpr int kListed = 10;
-  std::vector<size_t> slips;
-  for (size_t i = 0; i < times.size(); ++i)
-    if (times[i] > cut_above) slips.push_back(i);
-  if (slips.empty()) return Text();
-  Text tip = Gbk("远慢于其余成绩、画在图顶边▲处的成绩：");
-  for (size_t k = 0; k < slips.size() && k < kListed; ++k)
-    tip += Gbk("\n第") + IntToText(static_cast<int32_t>(slips[k] + 1)) +
-           Gbk("次：") + TimeText(times[slips[k]]) + Gbk("秒");
-  if (slips.size() > kListed)
-    tip += Gbk("\n……共") + IntToText(static_cast<int32_t>(slips.size())) +
-           Gbk("个");
-  return tip;
-}
-
-void SendChart(Program& p, const TrendState& s) {
-  ChartData d;
-  d.x_title = Gbk("序号（第几次成绩）");
-  d.y_title = Gbk("成绩（秒）");
-  const int64_t count = static_cast<int64_t>(s.times.size());
-  if (count == 0) {
-    d.message = Gbk("这个Case还没有成绩，练习并接受成绩后这里会画出走势。");
-    p.tk.SetChart(s.chart, d);
-    p.tk.SetToolTip(s.chart, Text());
-    return;
+// The chart with the list's selected time ringed, and the delete button
+// enabled when a time is selected.
+void ShowSelection(Program& p, const TrendState& s) {
+  const int row = p.tk.ListSelected(s.times);
+  const std::vector<int32_t>& times = s.series->times;
+  const bool selected = row >= 0 && row < static_cast<int64_t>(times.size());
+  ChartData d = s.chart_data;
+  if (selected && d.message.empty()) {
+    d.has_mark = true;
+    d.mark = {static_cast<double>(row + 1), times[row] / 1000.0};
   }
-  // A little room either side, so the first and last times keep off the
-  // axes.
-  const double pad = std::max(0.5, count * 0.01);
-  d.x_min = 1 - pad;
-  d.x_max = count + pad;
-  // Fitted to the bulk of the times: the slips above it are marked on the
-  // top edge and listed in the chart's tip.
-  const BulkRange bulk = FitBulk(s.times);
-  const double span =
-      std::max(100.0, static_cast<double>(bulk.high) - bulk.low);
-  d.y_min = std::max(0.0, bulk.low - span * 0.04) / 1000.0;
-  d.y_max = (bulk.high + span * 0.04) / 1000.0;
-  const Rect r = p.tk.GetRect(s.chart);
-  const int columns = ChartPlotArea(r.width, r.height).width;
-  auto add = [&](const char* name, SeriesStyle style, Colour colour,
-                 std::vector<ChartPoint> points) {
-    d.series.push_back({Gbk(name), style, colour,
-                        ThinToColumns(points, d.x_min, d.x_max, columns)});
-  };
-  add("单次", SeriesStyle::kDots, colours::kTrendSingle, Points(s.times));
-  add("ao5", SeriesStyle::kLine, colours::kTrendAo5, Points(s.ao5, 5));
-  add("ao12", SeriesStyle::kLine, colours::kTrendAo12, Points(s.ao12, 12));
-  add("最快", SeriesStyle::kSteps, colours::kTrendBest, Steps(s.best));
   p.tk.SetChart(s.chart, d);
-  p.tk.SetToolTip(s.chart, SlipsTip(s.times, bulk.cut_above));
+  p.tk.SetEnabled(s.remove, selected);
+}
+
+void SendChart(Program& p, TrendState& s) {
+  const Rect r = p.tk.GetRect(s.chart);
+  s.chart_data = TrendChart(*s.series, ChartPlotArea(r.width, r.height).width);
+  ShowSelection(p, s);
+  p.tk.SetToolTip(s.chart, TrendTip(*s.series));
 }
 
 // Reads the shown case's record afresh and redraws everything.
 void ShowCase(Program& p, TrendState& s) {
   const CaseRef c = CaseOfItem(s.item);
   const Text& record = p.score_book.Record(c.set, c.number);
-  s.times = RecordEntries(record);
-  s.ao5 = RunningAverages(s.times, 5);
-  s.ao12 = RunningAverages(s.times, 12);
-  s.best = BestSoFar(s.times);
+  auto series = std::make_shared<const TrendSeries>(MakeTrendSeries(record));
+  s.series = series;
   p.tk.SetText(s.figures, TrendFiguresText(c.set, c.number, record));
+  p.tk.SetRows(s.times, static_cast<int>(series->times.size()),
+               [series](int i) { return TrendRowText(*series, i); });
   SendChart(p, s);
 }
 
-// The chart takes what the figures and the chooser leave.
+// Shows another case, with no time selected.
+void SwitchCase(Program& p, TrendState& s, int item) {
+  s.item = item;
+  p.tk.ListSelect(s.chooser, item);
+  p.tk.ListSelect(s.times, -1);
+  ShowCase(p, s);
+}
+
+// Asks, then deletes the selected time; the next one (or the new last one)
+// is selected then, so a run of mis-taps goes one key at a time.
+void DeleteSelected(Program& p, TrendState& s) {
+  const int row = p.tk.ListSelected(s.times);
+  const std::shared_ptr<const TrendSeries> series = s.series;
+  if (row < 0 || row >= static_cast<int64_t>(series->times.size())) return;
+  const CaseRef c = CaseOfItem(s.item);
+  const Text question = Gbk("删除") + CaseTitle(c.set, c.number) + Gbk("的第") +
+                        IntToText(row + 1) + Gbk("次成绩") +
+                        TimeText(series->times[row]) + Gbk("秒吗？");
+  if (p.tk.MessageBox(question, MessageKind::kQuestion, Gbk("请确认")) !=
+      Answer::kYes)
+    return;
+  // The window may have closed meanwhile with the main window.
+  if (p.trend_window != s.window || !DeleteTime(p, c, row)) return;
+  const int left = static_cast<int>(s.series->times.size());
+  if (p.tk.ListSelected(s.times) < 0 && left > 0) {
+    p.tk.ListSelect(s.times, left - 1);
+    ShowSelection(p, s);
+  }
+}
+
+// The chart takes what the panel on its right leaves.
 void LayOut(Program& p, TrendState& s) {
   const auto [width, height] = p.tk.GetClientSize(s.window);
+  const int panel_left = width - kPanelWidth - 8;
   p.tk.SetRect(s.chart, {8, 40, std::max(0, width - kPanelWidth - 24),
                          std::max(0, height - 48)});
-  Rect f = p.tk.GetRect(s.figures);
-  f.left = width - kPanelWidth - 8;
-  p.tk.SetRect(s.figures, f);
-  Rect b = p.tk.GetRect(s.close);
-  b.left = width - 8 - b.width;
-  b.top = height - 8 - b.height;
-  p.tk.SetRect(s.close, b);
+  auto move = [&p](ControlId c, int left, int top) {
+    Rect r = p.tk.GetRect(c);
+    r.left = left;
+    r.top = top;
+    p.tk.SetRect(c, r);
+  };
+  move(s.figures, panel_left, 40);
+  p.tk.SetRect(s.times, {panel_left, kTimesTop, kPanelWidth,
+                         std::max(0, height - kTimesTop - kTimesBottomGap)});
+  move(s.remove, panel_left, height - kTimesBottomGap + 8);
+  move(s.close, width - 8 - p.tk.GetRect(s.close).width,
+       height - 8 - p.tk.GetRect(s.close).height);
   SendChart(p, s);
 }
 
@@ -177,14 +173,17 @@ void PlaceBesideMainWindow(Program& p, WindowId w) {
                      p.tk.WorkArea(p.main_window), p.tk.GetWindowRect(w)));
 }
 
-// At first the case drawn last, else the first case with times.
+// At first the case drawn last, else the first case with times of the set
+// on view, else that set's first case.
 int InitialItem(const Program& p) {
   const CaseRef c = p.attempt.current_case;
   if (c.number >= 1 && c.number <= CaseCount(c.set))
     return RecordIndex(c.set, c.number) - 1;
-  for (int i = 0; i < kCaseCount; ++i)
-    if (!p.score_book[i].empty()) return i;
-  return 0;
+  const CaseSet set =
+      p.tk.GetPage(p.main.pages) == 0 ? CaseSet::kOll : CaseSet::kPll;
+  for (int n = 1; n <= CaseCount(set); ++n)
+    if (!p.score_book.Record(set, n).empty()) return RecordIndex(set, n) - 1;
+  return RecordIndex(set, 1) - 1;
 }
 
 }  // namespace
@@ -241,42 +240,79 @@ WindowDef TrendWindowDef() {
   w.keys_to_owner = true;
   using K = ControlKind;
   auto& c = w.controls;
+  constexpr int kPanelLeft = kWidth - kPanelWidth - 8;
   c.push_back(MakeControl(names::kTrendCaseLabel, K::kLabel, "", 8, 10, 40, 20,
                           "Case："));
-  c.push_back(MakeControl(names::kTrendCase, K::kComboBox, "", 48, 8, 200, 24));
+  c.push_back(MakeControl(names::kTrendCase, K::kComboBox, "", 48, 8, 240, 24));
+  ControlDef follow = MakeControl(names::kTrendFollow, K::kCheckBox, "", 304, 8,
+                                  120, 24, "跟随练习");
+  follow.checked = true;
+  c.push_back(follow);
   c.push_back(MakeControl(names::kTrendChart, K::kChart, "", 8, 40,
                           kWidth - kPanelWidth - 24, kHeight - 48));
-  ControlDef figures =
-      MakeControl(names::kTrendFigures, K::kLabel, "", kWidth - kPanelWidth - 8,
-                  40, kPanelWidth, 200);
+  ControlDef figures = MakeControl(names::kTrendFigures, K::kLabel, "",
+                                   kPanelLeft, 40, kPanelWidth, 168);
   figures.word_wrap = true;
   figures.v_center = false;
   c.push_back(figures);
+  c.push_back(MakeControl(names::kTrendTimes, K::kRowList, "", kPanelLeft,
+                          kTimesTop, kPanelWidth,
+                          kHeight - kTimesTop - kTimesBottomGap));
+  ControlDef remove =
+      MakeControl(names::kTrendDelete, K::kButton, "", kPanelLeft,
+                  kHeight - kTimesBottomGap + 8, 96, 24, "删除此成绩");
+  remove.enabled = false;
+  c.push_back(remove);
   c.push_back(MakeControl(names::kTrendClose, K::kButton, "", kWidth - 96,
                           kHeight - 32, 88, 24, "关闭"));
   return w;
 }
+
+namespace {
+
+void ResolveTrendControls(Toolkit& tk, WindowId w, TrendState& s) {
+  s.window = w;
+  s.chooser = tk.Find(w, names::kTrendCase);
+  s.follow = tk.Find(w, names::kTrendFollow);
+  s.chart = tk.Find(w, names::kTrendChart);
+  s.figures = tk.Find(w, names::kTrendFigures);
+  s.times = tk.Find(w, names::kTrendTimes);
+  s.remove = tk.Find(w, names::kTrendDelete);
+  s.close = tk.Find(w, names::kTrendClose);
+}
+
+// How the window hears of the book: every refreshed record updates its
+// count and, for the shown case, the chart and list; an accept brings its
+// case on view while 跟随练习 is ticked.
+void ListenToTheBook(Program& p, const std::shared_ptr<TrendState>& s) {
+  p.record_refreshed = [&p, s](CaseSet set, int number) {
+    const int item = RecordIndex(set, number) - 1;
+    s->counts[item] = ScanRecord(p.score_book.Record(set, number)).count;
+    ShowCounts(p, *s);
+    if (item == s->item) ShowCase(p, *s);
+  };
+  p.time_accepted = [&p, s](const CaseRef& c) {
+    const int item = RecordIndex(c.set, c.number) - 1;
+    if (p.tk.IsChecked(s->follow) && item != s->item) SwitchCase(p, *s, item);
+  };
+}
+
+}  // namespace
 
 WindowHandlers BindTrendWindow(Program& p) {
   auto s = std::make_shared<TrendState>();
   Toolkit& tk = p.tk;
   WindowHandlers h;
   h.created = [&p, &tk, s](WindowId w) {
-    s->window = w;
-    s->chooser = tk.Find(w, names::kTrendCase);
-    s->chart = tk.Find(w, names::kTrendChart);
-    s->figures = tk.Find(w, names::kTrendFigures);
-    s->close = tk.Find(w, names::kTrendClose);
-    for (int i = 0; i < kCaseCount; ++i) {
-      const CaseRef c = CaseOfItem(i);
-      tk.ListAdd(s->chooser, CaseTitle(c.set, c.number));
-    }
+    ResolveTrendControls(tk, w, *s);
+    s->counts.assign(kCaseCount, 0);
+    for (int i = 0; i < kCaseCount; ++i)
+      s->counts[i] = ScanRecord(p.score_book[i]).count;
+    ShowCounts(p, *s);
     s->item = InitialItem(p);
     tk.ListSelect(s->chooser, s->item);
     p.trend_window = w;
-    p.record_refreshed = [&p, s](CaseSet set, int number) {
-      if (RecordIndex(set, number) - 1 == s->item) ShowCase(p, *s);
-    };
+    ListenToTheBook(p, s);
     ClientSizeFixup(tk, w, BorderStyle::kSizable);
     PlaceBesideMainWindow(p, w);
     ShowCase(p, *s);
@@ -288,12 +324,23 @@ WindowHandlers BindTrendWindow(Program& p) {
   h.destroying = [&p](WindowId) {
     p.trend_window = kNoWindow;
     p.record_refreshed = nullptr;
+    p.time_accepted = nullptr;
   };
   h.BindPick(names::kTrendCase, [&p, s](int item) {
-    if (item < 0 || item >= kCaseCount) return;
-    s->item = item;
-    ShowCase(p, *s);
+    if (item >= 0 && item < kCaseCount) SwitchCase(p, *s, item);
   });
+  h.BindPick(names::kTrendTimes, [&p, s](int) { ShowSelection(p, *s); });
+  h.BindWithArg(names::kTrendTimes, EventKind::kKeyDown, [&p, s](int key) {
+    if (key == static_cast<int>(Key::kDelete)) DeleteSelected(p, *s);
+  });
+  h.BindPick(names::kTrendChart, [&p, s](int attempt) {
+    if (attempt < 1 || attempt > static_cast<int64_t>(s->series->times.size()))
+      return;
+    p.tk.ListSelect(s->times, attempt - 1);
+    ShowSelection(p, *s);
+  });
+  h.Bind(names::kTrendDelete, EventKind::kClick,
+         [&p, s] { DeleteSelected(p, *s); });
   h.Bind(names::kTrendClose, EventKind::kClick,
          [&tk, s] { tk.CloseWindow(s->window); });
   return h;

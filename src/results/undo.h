@@ -1,5 +1,5 @@
-// Taking back accepted times: the accepts of this run since the last load
-// or reset can be undone one by one, newest first.
+// Taking back accepted and deleted times: the accepts and deletions of this
+// run since the last load or reset can be undone one by one, newest first.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,15 @@ void RememberAccept(Program& p, const CaseRef& c, int32_t ms);
 // no longer be undone.
 void ForgetAccepts(Program& p);
 
-// Removes the most recently accepted time from its record, refreshes the
-// tile and says in the result label which time of which case went.
+// Deletes entry `index` (from 0) of the record of `c`: the tile, the
+// recovery copy and the trend window follow as after an accept, the change
+// counts as unsaved, and undo can put the entry back where it was. False
+// when the record has no such entry.
+bool DeleteTime(Program& p, const CaseRef& c, int64_t index);
+
+// Takes back the most recent accept (its time leaves the record) or
+// deletion (its time returns to its place), refreshes the tile and says in
+// the result label which time of which case it was.
 void UndoLastAccept(Program& p);
 
 void BindUndo(Program& p, WindowHandlers& h);

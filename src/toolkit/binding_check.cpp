@@ -16,6 +16,8 @@ const char* EventName(EventKind kind) {
       return "key up";
     case EventKind::kChar:
       return "char";
+    case EventKind::kKeyDown:
+      return "key down";
   }
   return "?";
 }
@@ -28,7 +30,8 @@ bool RaisesEvent(const ControlDef& control, EventKind kind) {
     case EventKind::kClick:
       return control.kind == K::kButton || control.kind == K::kCheckBox ||
              control.kind == K::kRadio || control.kind == K::kMenuItem ||
-             control.kind == K::kComboBox ||
+             control.kind == K::kComboBox || control.kind == K::kRowList ||
+             control.kind == K::kChart ||
              (control.kind == K::kPicture && control.clickable);
     case EventKind::kTimer:
       return control.kind == K::kTimer;
@@ -37,6 +40,8 @@ bool RaisesEvent(const ControlDef& control, EventKind kind) {
     case EventKind::kKeyUp:
     case EventKind::kChar:
       return control.kind == K::kEdit;
+    case EventKind::kKeyDown:
+      return control.kind == K::kRowList;
   }
   return false;
 }

@@ -41,7 +41,17 @@ struct ChartData {
   std::vector<ChartSeries> series;
   // Shown in the middle of the plot instead of the series when not empty.
   Text message;
+  // A point drawn ringed (the selected one), kept inside the plot.
+  bool has_mark = false;
+  ChartPoint mark;
 };
+
+// The dots of a kDots series above the value axis and below y_min are not
+// drawn where they lie: a ▲ on the plot's top edge or a ▼ on its bottom edge
+// marks each pixel column of them.
+inline bool ChartDotBelow(const ChartData& d, const ChartPoint& pt) {
+  return pt.y < d.y_min;
+}
 
 // The plot area inside a chart control of the given size: room on the left
 // for the value labels, above for the axis title and the legend, below for

@@ -134,4 +134,36 @@ ChartLayout LayOutChart(const ChartData& d, int width, int height,
   return l;
 }
 
+ChartPixel PixelOf(const ChartData& d, const ChartLayout& l,
+                   const ChartPoint& pt) {
+  const double x_hi = d.x_max > d.x_min ? d.x_max : d.x_min + 1;
+  const double span = l.axis.hi > l.axis.lo ? l.axis.hi - l.axis.lo : 1;
+  const double top = l.plot.top, bottom = l.plot.top + l.plot.height;
+  ChartPixel px;
+  px.x = l.plot.left + (pt.x - d.x_min) / (x_hi - d.x_min) * l.plot.width;
+  px.y = ChartDotBelow(d, pt)
+             ? bottom
+             : std::clamp(bottom - (pt.y - l.axis.lo) / span * l.plot.height,
+                          top, bottom);
+  return px;
+}
+
+std::optional<ChartPoint> DotNear(const ChartData& d, const ChartLayout& l,
+                                  int x, int y, int radius) {
+  std::optional<ChartPoint> best;
+  double best_distance = static_cast<double>(radius) * radius;
+  for (const ChartSeries& s : d.series) {
+    if (s.style != SeriesStyle::kDots) continue;
+    for (const ChartPoint& pt : s.points) {
+      const ChartPixel px = PixelOf(d, l, pt);
+      const double dx = px.x - x, dy = px.y - y;
+      if (dx * dx + dy * dy <= best_distance) {
+        best_distance = dx * dx + dy * dy;
+        best = pt;
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace velquist

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,20 @@ constexpr int kChartLegendSymbol = 22;
 ChartLayout LayOutChart(const ChartData& data, int width, int height,
                         const std::function<int(const Text&)>& text_width,
                         int line);
+
+// Where a chart laid out as `l` draws a point, in the control's pixels: a
+// dot off the value axis (above it, or below y_min) lies on the edge that
+// marks it.
+struct ChartPixel {
+  double x = 0;
+  double y = 0;
+};
+ChartPixel PixelOf(const ChartData& data, const ChartLayout& l,
+                   const ChartPoint& pt);
+
+// The point of a kDots series drawn nearest to the pixel (x, y), if one is
+// within `radius` pixels.
+std::optional<ChartPoint> DotNear(const ChartData& data, const ChartLayout& l,
+                                  int x, int y, int radius);
 
 }  // namespace velquist

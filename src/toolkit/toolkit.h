@@ -26,15 +26,28 @@ constexpr WindowId kNoWindow = -1;
 constexpr ControlId kNoControl = -1;
 
 enum class EventKind {
-  kClick,   // button, check box, radio button, menu item, combo box pick
-  kTimer,   // periodic timer tick
-  kScroll,  // scroll bar position changed; arg = new position
-  kKeyUp,   // key released in an edit box; arg = key code (see Key)
-  kChar,    // character typed into an edit box; arg = character code
+  // button, check box, radio button, menu item, combo box pick; a row of a
+  // row list selected by the user (arg = row); a click on a chart near one
+  // of its dots (arg = the dot's x, rounded)
+  kClick,
+  kTimer,    // periodic timer tick
+  kScroll,   // scroll bar position changed; arg = new position
+  kKeyUp,    // key released in an edit box; arg = key code (see Key)
+  kChar,     // character typed into an edit box; arg = character code
+  kKeyDown,  // Delete pressed in a row list; arg = Key::kDelete
 };
 
-// A released key: the named keys, or any other key's character code.
-enum class Key : int { kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27 };
+// A released key: the named keys, or any other key's character code. The
+// arrow keys, which have no character, lie beyond every character code.
+enum class Key : int {
+  kBackspace = 8,
+  kTab = 9,
+  kEnter = 13,
+  kEscape = 27,
+  kDelete = 127,
+  kUp = 0x110001,
+  kDown = 0x110002,
+};
 
 // The user's input behind the event being handled: which device, and the
 // platform's timestamp of the press (milliseconds, wrapping at 2^32) when it
@@ -213,8 +226,17 @@ class Toolkit {
   virtual void ListAdd(ControlId c, const Text& item) = 0;
   virtual int ListSelected(ControlId c) const = 0;
   virtual Text ListItem(ControlId c, int index) const = 0;
-  // Selects an item (list and combo boxes) without an event; -1 for none.
+  // Selects an item (list and combo boxes, row lists) without an event; -1
+  // for none. A row list scrolls the row into view.
   virtual void ListSelect(ControlId c, int index) = 0;
+  // Row lists: `count` rows, whose texts `row(i)` gives when they are shown
+  // (asked only for the rows on view, and again after each SetRows), so a
+  // list of any length is ready at once. ListItem asks `row` too. Combo
+  // boxes: their items become the `count` texts, all taken at once. The
+  // selection stays on its row while that is below `count`, else no row is
+  // selected; no event.
+  virtual void SetRows(ControlId c, int count,
+                       std::function<Text(int)> row) = 0;
 
   // The tip shown while the pointer rests on a control; empty for none.
   virtual void SetToolTip(ControlId c, const Text& tip) = 0;

@@ -32,6 +32,10 @@ enum class ControlKind {
   kComboBox,  // drop-down list; a pick by the user is a kClick with its index
   kChart,     // draws the ChartData it is given
   kMenuSeparator,  // a line between groups of items of its parent kMenu
+  // A list whose rows the logic gives on demand (Toolkit::SetRows): the user
+  // selects with the mouse or Up/Down (a kClick) and deletes with Delete (a
+  // kKeyDown).
+  kRowList,
 };
 
 struct Rect {

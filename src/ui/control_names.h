@@ -75,6 +75,9 @@ inline const std::string kTrendCase = "组合框走势Case";
 inline const std::string kTrendChart = "图表走势";
 inline const std::string kTrendFigures = "标签走势数据";
 inline const std::string kTrendClose = "按钮关闭走势";
+inline const std::string kTrendFollow = "选择框跟随练习";
+inline const std::string kTrendTimes = "列表成绩明细";
+inline const std::string kTrendDelete = "按钮删除成绩";
 
 // StatisticsWindow. Its radio buttons and exit button share their names
 // with the main window's; names are looked up per window.

@@ -168,12 +168,14 @@ TEST(TrendFiguresTest, FiguresBesideTheChart) {
 }
 
 // The value axis fits the bulk: a slip far above the rest (here 60 s among
-// 5 s times) is left above it; a trend, a spread or a few times are not.
-TEST(FitBulkTest, LeavesOnlyFarSlipsAbove) {
+// 5 s times) is left above it, a mis-tap under a third of the median below
+// it; a trend, a spread or a few times are not.
+TEST(FitBulkTest, LeavesOnlyFarSlipsAboveAndMisTapsBelow) {
   struct Case {
     std::vector<int32_t> times;
     int32_t low, high;
     bool cut;
+    std::vector<int32_t> mis_taps = {};
   };
   const Case cases[] = {
       {{}, 0, 0, false},
@@ -186,12 +188,23 @@ TEST(FitBulkTest, LeavesOnlyFarSlipsAbove) {
        20000,
        false},  // getting faster: the early times are no slips
       {{5000, 5200, 5100, 12000, 61000, 4800, 5300, 5150}, 4800, 12000, true},
+      // Median 1500: 499 is under a third of it, 500 is not.
+      {{1500, 1500, 50, 1500, 499, 1500, 500}, 500, 1500, false, {50, 499}},
+      {{50, 1400, 1500, 1600}, 50, 1600, false},  // too few to tell
+      {{1000, 50, 60000, 1100, 1050, 990}, 990, 1100, true, {50}},
+      {{0, 0, 0, 0, 0}, 0, 0, false},  // no positive median
+      {{-900, 5, -900, -900, 1}, -900, 5, false},
   };
   for (const Case& c : cases) {
     const BulkRange r = FitBulk(c.times);
     EXPECT_EQ(r.low, c.low);
     EXPECT_EQ(r.high, c.high);
-    for (int32_t t : c.times) EXPECT_EQ(t > r.cut_above, c.cut && t > r.high);
+    std::vector<int32_t> mis_taps;
+    for (int32_t t : c.times) {
+      EXPECT_EQ(r.IsSlip(t), c.cut && t > r.high);
+      if (r.IsMisTap(t)) mis_taps.push_back(t);
+    }
+    EXPECT_EQ(mis_taps, c.mis_taps);
   }
 }
 

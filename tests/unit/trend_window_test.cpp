@@ -18,6 +18,10 @@ class TrendWindowTest : public ProgramTest {
     // A screen with room beside the main window: the window keeps its size.
     tk_.work_area = {0, 0, 4000, 3000};
     Start();
+    // Most cases here are OLL cases: their page on view, and the keyboard
+    // back with the practice.
+    tk_.Click(Main(names::kRadioOll));
+    tk_.SetFocus(Main(names::kStart));
   }
   Text& Record(CaseSet set, int number) {
     return p().score_book.Record(set, number);
@@ -51,14 +55,14 @@ TEST_F(TrendWindowTest, OpensBesideTheMainWindowWithEveryCaseToChoose) {
   ASSERT_NE(w, kNoWindow);
   EXPECT_TRUE(tk_.IsAlive(w));
   EXPECT_EQ(p().trend_window, w);
-  EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(800, 480));
+  EXPECT_EQ(tk_.GetClientSize(w), std::make_pair(800, 520));
   EXPECT_EQ(TrendWindowDef().title, Gbk("成绩走势图"));
   const ControlId chooser = In(w, names::kTrendCase);
   ASSERT_EQ(tk_.ListCount(chooser), kCaseCount);
-  EXPECT_EQ(tk_.ListItem(chooser, 0), Gbk("OLL 01 点型"));
-  EXPECT_EQ(tk_.ListItem(chooser, 56), Gbk("OLL 57 角块已对"));
-  EXPECT_EQ(tk_.ListItem(chooser, 57), Gbk("PLL Aa"));
-  EXPECT_EQ(tk_.ListItem(chooser, 77), Gbk("PLL Z"));
+  EXPECT_EQ(tk_.ListItem(chooser, 0), Gbk("OLL 01 点型 (0)"));
+  EXPECT_EQ(tk_.ListItem(chooser, 56), Gbk("OLL 57 角块已对 (0)"));
+  EXPECT_EQ(tk_.ListItem(chooser, 57), Gbk("PLL Aa (0)"));
+  EXPECT_EQ(tk_.ListItem(chooser, 77), Gbk("PLL Z (0)"));
   // The keyboard stays with the main window.
   EXPECT_EQ(tk_.Focus(), Main(names::kStart));
   EXPECT_NE(tk_.active_window, w);
@@ -83,6 +87,11 @@ TEST_F(TrendWindowTest, StartsOnTheCaseDrawnLastElseTheFirstWithTimes) {
   tk_.Click(In(w, names::kTrendClose));
   EXPECT_FALSE(tk_.IsAlive(w));
   EXPECT_EQ(p().trend_window, kNoWindow);
+  // Of the set on view.
+  tk_.Click(Main(names::kRadioPll));
+  w = Open();
+  EXPECT_EQ(tk_.ListSelected(In(w, names::kTrendCase)), 57 + 1);
+  tk_.Click(In(w, names::kTrendClose));
   // A drawn case wins even without times of its own.
   p().attempt.current_case = {CaseSet::kPll, 5};
   w = Open();
@@ -139,10 +148,20 @@ TEST_F(TrendWindowTest, FollowsAcceptsLoadsAndResets) {
   EXPECT_EQ(Series(w, "ao5")->points, (std::vector<ChartPoint>{{5, 11.0}}));
   EXPECT_NE(tk_.GetText(figures).find(Gbk("最近ao5：11.00")), Text::npos);
 
-  // A time for another case leaves the chart alone.
-  const int updates = tk_.ChartUpdates(chart);
+  // A time for another case brings that case on view, with its count.
+  const ControlId chooser = In(w, names::kTrendCase);
   Accept(CaseSet::kOll, 8, 4000);
+  EXPECT_EQ(tk_.ListSelected(chooser), 7);
+  EXPECT_EQ(tk_.ListItem(chooser, 7), Gbk("OLL 08 小闪电型 (1)"));
+  EXPECT_EQ(Series(w, "单次")->points, (std::vector<ChartPoint>{{1, 4.0}}));
+  // Unless 跟随练习 is unticked: then the chart stays where the user put it.
+  tk_.Choose(chooser, 6);
+  tk_.Click(In(w, names::kTrendFollow));
+  const int updates = tk_.ChartUpdates(chart);
+  Accept(CaseSet::kOll, 8, 4100);
   EXPECT_EQ(tk_.ChartUpdates(chart), updates);
+  EXPECT_EQ(tk_.ListSelected(chooser), 6);
+  EXPECT_EQ(tk_.ListItem(chooser, 7), Gbk("OLL 08 小闪电型 (2)"));
   EXPECT_EQ(Series(w, "单次")->points.size(), 5u);
 
   // A reset empties it.
@@ -167,12 +186,17 @@ TEST_F(TrendWindowTest, ClosesWithTheMainWindow) {
 TEST_F(TrendWindowTest, ChartFollowsTheWindowSize) {
   const WindowId w = Open();
   const ControlId chart = In(w, names::kTrendChart);
-  EXPECT_EQ(tk_.GetRect(chart), (Rect{8, 40, 608, 432}));
-  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendFigures)).left, 624);
-  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendClose)), (Rect{704, 448, 88, 24}));
+  EXPECT_EQ(tk_.GetRect(chart), (Rect{8, 40, 592, 472}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendFigures)).left, 608);
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendTimes)), (Rect{608, 216, 184, 232}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendDelete)), (Rect{608, 456, 96, 24}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendClose)), (Rect{704, 488, 88, 24}));
   tk_.ResizeClient(w, 1280, 900);
-  EXPECT_EQ(tk_.GetRect(chart), (Rect{8, 40, 1088, 852}));
-  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendFigures)).left, 1104);
+  EXPECT_EQ(tk_.GetRect(chart), (Rect{8, 40, 1072, 852}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendFigures)).left, 1088);
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendTimes)),
+            (Rect{1088, 216, 184, 612}));
+  EXPECT_EQ(tk_.GetRect(In(w, names::kTrendDelete)), (Rect{1088, 836, 96, 24}));
   EXPECT_EQ(tk_.GetRect(In(w, names::kTrendClose)), (Rect{1184, 868, 88, 24}));
   tk_.ResizeClient(w, 100, 20);
   EXPECT_EQ(tk_.GetRect(chart).width, 0);

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "results/accept.h"
 #include "storage/history_file.h"
+#include "storage/save_load_windows.h"
 
 namespace velquist {
 namespace {
@@ -120,6 +121,123 @@ TEST_F(UndoTest, RecoveryCopyFollowsTheUndo) {
       testing::ReadFile(dir_.path() / std::filesystem::u8path("自动保存.txt"));
   EXPECT_EQ(copy.substr(0, copy.find("\r\n", copy.find("\r\n") + 2) + 2),
             "\r\n4000\r\n");
+}
+
+// Line `index` (from 0) of the recovery copy: the record of RecordIndex
+// index + 1.
+std::string RecoveryLine(const testing::TempDir& dir, int index) {
+  const std::string copy =
+      testing::ReadFile(dir.path() / std::filesystem::u8path("自动保存.txt"));
+  size_t start = 0;
+  for (int i = 0; i < index; ++i) start = copy.find("\r\n", start) + 2;
+  return copy.substr(start, copy.find("\r\n", start) - start);
+}
+
+// A deleted time leaves its record, tile and recovery copy at once, counts
+// as a change no file holds, and undo puts it back in its place.
+TEST_F(UndoTest, DeletionAndItsUndo) {
+  Record(CaseSet::kOll, 27) = "1500,50,1400,1300";  // loaded: not undoable
+  p().unfiled_times = 0;
+  ASSERT_TRUE(DeleteTime(p(), {CaseSet::kOll, 27}, 1));
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,1400,1300");
+  EXPECT_EQ(Tile(CaseSet::kOll, 27),
+            Gbk("出现次数：3\r\n平均成绩：1.40\r\n最快成绩：1.30"));
+  EXPECT_EQ(RecoveryLine(dir_, 26), "1500,1400,1300");
+  EXPECT_EQ(ResultLabel(), Gbk("已删除OLL 27 小鱼的第2次成绩0.05秒"));
+  EXPECT_EQ(p().unfiled_times, 1);
+  EXPECT_TRUE(UndoEnabled());
+
+  tk_.Click(Main(names::kMenuUndo));
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,50,1400,1300");
+  EXPECT_EQ(Tile(CaseSet::kOll, 27),
+            Gbk("出现次数：4\r\n平均成绩：1.06\r\n最快成绩：0.05"));
+  EXPECT_EQ(RecoveryLine(dir_, 26), "1500,50,1400,1300");
+  EXPECT_EQ(ResultLabel(), Gbk("已恢复OLL 27 小鱼的第2次成绩0.05秒"));
+  EXPECT_EQ(p().unfiled_times, 0);
+  EXPECT_FALSE(UndoEnabled());
+}
+
+// Every place in a record, odd records a hand-edited file may hold among
+// them, comes back byte for byte; entries that are not there delete nothing.
+TEST_F(UndoTest, DeletionFindsTheEntryAndRestoresTheRecordExactly) {
+  struct Case {
+    const char* record;
+    int64_t index;
+    const char* after;  // nullptr: no such entry
+  };
+  const Case cases[] = {
+      {"7000", 0, ""},  // the only time of the case
+      {"1,2,3", 0, "2,3"},  {"1,2,3", 1, "1,3"}, {"1,2,3", 2, "1,2"},
+      {"1,2,", 1, "1,"},    {",5", 0, "5"},      {"1,2,3", 3, nullptr},
+      {"1,2,", 2, nullptr}, {"", 0, nullptr},    {"1,2", -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.record) + " #" + std::to_string(c.index));
+    p().drill.accepts.clear();
+    Record(CaseSet::kPll, 3) = c.record;
+    EXPECT_EQ(DeleteTime(p(), {CaseSet::kPll, 3}, c.index), c.after != nullptr);
+    EXPECT_EQ(Record(CaseSet::kPll, 3), c.after ? c.after : c.record);
+    UndoLastAccept(p());
+    EXPECT_EQ(Record(CaseSet::kPll, 3), c.record);
+  }
+  // The only time of a case gone: the tile reads as for a case never timed.
+  Record(CaseSet::kPll, 3) = "7000";
+  DeleteTime(p(), {CaseSet::kPll, 3}, 0);
+  EXPECT_EQ(Tile(CaseSet::kPll, 3),
+            Gbk("出现次数：0\r\n平均成绩：0.00\r\n最快成绩：0.00"));
+}
+
+// Deletions and accepts share one history: undo goes back through both in
+// the order they were made.
+TEST_F(UndoTest, DeletionThenAcceptThenTwoUndos) {
+  Record(CaseSet::kOll, 27) = "1500,50,1400";
+  DeleteTime(p(), {CaseSet::kOll, 27}, 1);
+  Accept(CaseSet::kOll, 27, 1200);
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,1400,1200");
+  tk_.Click(Main(names::kMenuUndo));
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,1400");
+  EXPECT_EQ(ResultLabel(), Gbk("已撤销OLL 27 小鱼的成绩1.20秒"));
+  tk_.Click(Main(names::kMenuUndo));
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,50,1400");
+  EXPECT_EQ(RecoveryLine(dir_, 26), "1500,50,1400");
+  EXPECT_FALSE(UndoEnabled());
+}
+
+// A load after a deletion asks as for any unsaved change, and ends the
+// history; a reset ends it too.
+TEST_F(UndoTest, ALoadAfterADeletionAsks) {
+  std::string old;
+  for (int i = 0; i < kCaseCount; ++i) old += "5000,60,5100\r\n";
+  testing::WriteFile(dir_.path() / "old.txt", old);
+  auto load_old = [&] {
+    tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
+      const ControlId list = tk_.Find(w, names::kLoadFileList);
+      for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
+        if (tk_.ListItem(list, i) == "old.txt") tk_.ListSelect(list, i);
+      tk_.Click(tk_.Find(w, names::kLoadOk));
+    };
+    OpenLoadWindow(p());
+  };
+  load_old();
+  ASSERT_EQ(Record(CaseSet::kOll, 9), "5000,60,5100");
+  tk_.messages.clear();
+  DeleteTime(p(), {CaseSet::kOll, 9}, 1);
+  tk_.answers.push_back(Answer::kNo);
+  load_old();
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].text,
+            Gbk("当前有1个成绩尚未保存，读入后将被替换。是否继续？"));
+  EXPECT_EQ(Record(CaseSet::kOll, 9), "5000,5100");
+
+  tk_.answers.push_back(Answer::kYes);
+  load_old();
+  EXPECT_EQ(Record(CaseSet::kOll, 9), "5000,60,5100");
+  EXPECT_FALSE(UndoEnabled());
+
+  DeleteTime(p(), {CaseSet::kOll, 9}, 0);
+  tk_.answers.push_back(Answer::kYes);
+  tk_.Click(Main(names::kReset));
+  EXPECT_FALSE(UndoEnabled());
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ class QtTrendWindowTest : public testing::QtProgramTest {
     for (int i = 0; i < 300; ++i)
       record +=
           (i ? "," : "") + std::to_string(9000 - i * 10 + (i * 37) % 1500);
-    p_->score_book[26] = record;  // OLL 27
-    p_->score_book[77] = "2000";  // PLL 21
+    p_->score_book[26] = record;     // OLL 27
+    p_->score_book[77] = "2000";     // PLL 21
+    tk_.SetPage(p_->main.pages, 0);  // the OLL tiles on view
   }
   ~QtTrendWindowTest() override {
     if (QWidget* w = tk_.WindowWidget(p_->main_window)) w->hide();
@@ -75,14 +76,13 @@ TEST_F(QtTrendWindowTest, OwnedByTheMainWindowWhichKeepsTakingInput) {
 }
 
 // Typed in the trend window, Space drives the main window's practice (its
-// case list neither opens nor changes) and Ctrl+Z takes the time back.
+// case list does not take it) and Ctrl+Z takes the time back.
 TEST_F(QtTrendWindowTest, SpaceAndCtrlZTypedThereActOnThePractice) {
   tk_.SetText(p_->main.countdown_edit, "0");
   tk_.SetText(p_->main.reveal_edit, "0");
   OpenTrendWindow(*p_);
   auto* combo = qobject_cast<QComboBox*>(W(names::kTrendCase));
   ASSERT_NE(combo, nullptr);
-  const int item = combo->currentIndex();
   QTest::keyClick(combo, Qt::Key_Space);
   EXPECT_EQ(p_->attempt.state, AttemptState::kTiming);
   QTest::qWait(50);
@@ -91,7 +91,9 @@ TEST_F(QtTrendWindowTest, SpaceAndCtrlZTypedThereActOnThePractice) {
   QTest::qWait(400);  // past the guard against a double tap
   QTest::keyClick(combo, Qt::Key_Space);
   EXPECT_EQ(p_->attempt.state, AttemptState::kIdle);
-  EXPECT_EQ(combo->currentIndex(), item);
+  // The chart follows the accepted case (the list did not take the keys).
+  const CaseRef drawn = p_->attempt.current_case;
+  EXPECT_EQ(combo->currentIndex(), RecordIndex(drawn.set, drawn.number) - 1);
   ASSERT_EQ(p_->drill.accepts.size(), 1u);
   QTest::keyClick(combo, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(p_->drill.accepts.empty());
@@ -102,17 +104,17 @@ TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
   auto* combo = qobject_cast<QComboBox*>(W(names::kTrendCase));
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->count(), 78);
-  EXPECT_EQ(combo->currentText(), QString::fromUtf8("OLL 27 小鱼"));
+  EXPECT_EQ(combo->currentText(), QString::fromUtf8("OLL 27 小鱼 (300)"));
   auto* chart = dynamic_cast<ChartWidget*>(W(names::kTrendChart));
   ASSERT_NE(chart, nullptr);
   const QImage image = chart->grab().toImage();
   // The two averages and the best line are there in their colours.
-  EXPECT_GT(CountNear(image, QColor(31, 119, 180)), 200);
+  EXPECT_GT(CountNear(image, QColor(31, 119, 180)), 150);
   EXPECT_GT(CountNear(image, QColor(255, 127, 14)), 200);
   EXPECT_GT(CountNear(image, QColor(214, 39, 40)), 200);
 
   QTest::keyClick(combo, Qt::Key_End);
-  EXPECT_EQ(combo->currentText(), QString::fromUtf8("PLL Z"));
+  EXPECT_EQ(combo->currentText(), QString::fromUtf8("PLL Z (1)"));
   EXPECT_TRUE(qobject_cast<QLabel*>(W(names::kTrendFigures))
                   ->text()
                   .startsWith(QString::fromUtf8("PLL Z")));

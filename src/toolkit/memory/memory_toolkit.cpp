@@ -211,6 +211,8 @@ void MemoryToolkit::ListAdd(ControlId c, const Text& item) {
 }
 
 Text MemoryToolkit::ListItem(ControlId c, int index) const {
+  if (At(c).def.kind == ControlKind::kRowList)
+    return index >= 0 && index < At(c).rows ? At(c).row(index) : Text();
   const auto& items = At(c).items;
   if (index < 0 || index >= static_cast<int>(items.size())) return Text();
   return items[index];
@@ -231,12 +233,60 @@ std::string MemoryToolkit::SaveFileName(WindowId, const Text& title,
   return answer;
 }
 
+void MemoryToolkit::ListSelect(ControlId c, int index) {
+  Control& list = At(c);
+  list.selected = list.def.kind == ControlKind::kRowList &&
+                          (index < 0 || index >= list.rows)
+                      ? -1
+                      : index;
+}
+
+void MemoryToolkit::SetRows(ControlId c, int count,
+                            std::function<Text(int)> row) {
+  Control& list = At(c);
+  list.rows = std::max(0, count);
+  list.row = std::move(row);
+  if (list.selected >= list.rows) list.selected = -1;
+  if (list.def.kind != ControlKind::kComboBox) return;
+  list.items.clear();
+  for (int i = 0; i < list.rows; ++i) list.items.push_back(list.row(i));
+}
+
 void MemoryToolkit::Choose(ControlId combo, int index) {
   Control& c = At(combo);
   if (!c.enabled || !windows_[c.window].alive) return;
-  if (index < 0 || index >= static_cast<int>(c.items.size())) return;
+  if (index < 0 || index >= ListCount(combo)) return;
   c.selected = index;
   Dispatch(combo, EventKind::kClick, index);
+}
+
+void MemoryToolkit::ClickChart(ControlId chart, int x) {
+  Dispatch(chart, EventKind::kClick, x,
+           InputEvent{InputDevice::kMouse, false, 0});
+}
+
+bool MemoryToolkit::RowListKey(int key) {
+  if (focus_ == kNoControl || At(focus_).def.kind != ControlKind::kRowList)
+    return false;
+  Control& c = At(focus_);
+  const InputEvent in{InputDevice::kKeyboard, false, 0};
+  if (key == static_cast<int>(Key::kDelete)) {
+    Dispatch(focus_, EventKind::kKeyDown, key, in);
+    return true;
+  }
+  if (key != static_cast<int>(Key::kUp) && key != static_cast<int>(Key::kDown))
+    return false;
+  if (c.rows == 0) return true;
+  const int to =
+      c.selected < 0
+          ? 0
+          : std::clamp(
+                c.selected + (key == static_cast<int>(Key::kUp) ? -1 : 1), 0,
+                c.rows - 1);
+  if (to == c.selected) return true;
+  c.selected = to;
+  Dispatch(focus_, EventKind::kClick, to, in);
+  return true;
 }
 
 CharResult MemoryToolkit::Dispatch(ControlId id, EventKind kind, int arg,
@@ -326,7 +376,7 @@ ControlId MemoryToolkit::SpaceTarget() const {
 void MemoryToolkit::PressKey(int key, std::optional<uint32_t> time,
                              bool repeat) {
   const bool held = !keys_down_.insert(key).second;
-  if (repeat || held) return;
+  if (RowListKey(key) || repeat || held) return;
   if (key == static_cast<int>(Key::kEscape)) {
     const WindowId w = focus_ != kNoControl ? At(focus_).window : active_window;
     if (w >= 0 && w < static_cast<WindowId>(windows_.size()) &&

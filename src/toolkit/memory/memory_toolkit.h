@@ -70,7 +70,8 @@ class MemoryToolkit : public Toolkit {
   void ListAdd(ControlId c, const Text& item) override;
   int ListSelected(ControlId c) const override { return At(c).selected; }
   Text ListItem(ControlId c, int index) const override;
-  void ListSelect(ControlId c, int index) override { At(c).selected = index; }
+  void ListSelect(ControlId c, int index) override;
+  void SetRows(ControlId c, int count, std::function<Text(int)> row) override;
   void SetToolTip(ControlId c, const Text& tip) override {
     At(c).tooltip = tip;
   }
@@ -100,7 +101,9 @@ class MemoryToolkit : public Toolkit {
   // released over it, or at once when it acts on the press.
   void MousePress(ControlId c, std::optional<uint32_t> time = std::nullopt);
   void MouseRelease(ControlId c);
-  // A key goes down or up on the control with the focus. `repeat` marks the
+  // A key goes down or up on the control with the focus. In a row list Up
+  // and Down move the selection (a kClick) and Delete is a kKeyDown, repeats
+  // included, as the desktop repeats them. `repeat` marks the
   // platform's auto-repeat; a press of a key already down counts as one
   // too. Repeats never press, click or toggle anything. Space works buttons,
   // check boxes and radio buttons as on the desktop: a click on release, or
@@ -112,8 +115,11 @@ class MemoryToolkit : public Toolkit {
   void ReleaseKey(int key);
   // The user moves a scroll bar; an event only when the position changes.
   void Scroll(ControlId bar, int pos);
-  // The user picks item `index` of a combo box.
+  // The user picks item `index` of a combo box or row `index` of a row
+  // list (with the mouse).
   void Choose(ControlId combo, int index);
+  // A click on a chart near its dot at x.
+  void ClickChart(ControlId chart, int x);
   // Resizes a window's client area as the user would.
   void ResizeClient(WindowId w, int width, int height);
 
@@ -127,7 +133,9 @@ class MemoryToolkit : public Toolkit {
   }
   int ChartUpdates(ControlId c) const { return At(c).chart_updates; }
   int ListCount(ControlId c) const {
-    return static_cast<int>(At(c).items.size());
+    return At(c).def.kind == ControlKind::kRowList
+               ? At(c).rows
+               : static_cast<int>(At(c).items.size());
   }
   const ControlDef& Def(ControlId c) const { return At(c).def; }
   std::vector<ControlId> ControlsOf(WindowId w) const;
@@ -170,6 +178,8 @@ class MemoryToolkit : public Toolkit {
     Colour colour;
     std::vector<Text> items;
     int selected = -1;
+    int rows = 0;  // row lists
+    std::function<Text(int)> row;
     bool down = false;  // pressed and not yet released
     InputEvent press;   // what pressed it down
     ChartData chart;
@@ -198,6 +208,8 @@ class MemoryToolkit : public Toolkit {
   void UserClick(ControlId c, const InputEvent& in, bool take_focus = true);
   // The control a Space works: the focused one, or a space button.
   ControlId SpaceTarget() const;
+  // A key on a focused row list; true when the list took it.
+  bool RowListKey(int key);
   // Frame extents of a border style: sides, caption (menu bar included).
   void Frame(WindowId w, int& side, int& top) const;
 

@@ -1,5 +1,6 @@
 #include "toolkit/qt/chart_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -107,7 +108,8 @@ void PaintAxes(QPainter& p, const ChartData& d, const Placed& l) {
 
 // Points in one pixel column are drawn as one bar from the lowest to the
 // highest, which is what their dots would cover.
-void PaintDots(QPainter& p, const ChartSeries& s, const Mapping& m) {
+void PaintDots(QPainter& p, const ChartData& d, const ChartSeries& s,
+               const Mapping& m) {
   const bool sparse = static_cast<int>(s.points.size()) * 6 < m.plot.width();
   p.setPen(QPen(ToQColor(s.colour), sparse ? 5.0 : 3.0, Qt::SolidLine,
                 Qt::RoundCap));
@@ -115,10 +117,14 @@ void PaintDots(QPainter& p, const ChartSeries& s, const Mapping& m) {
   QPolygonF dots;  // a line of no length would not be drawn
   size_t i = 0;
   while (i < s.points.size()) {
+    if (ChartDotBelow(d, s.points[i])) {  // marked on the bottom edge
+      ++i;
+      continue;
+    }
     const int column = static_cast<int>(std::floor(m.X(s.points[i].x)));
     double lo = s.points[i].y, hi = lo;
     size_t j = i + 1;
-    while (j < s.points.size() &&
+    while (j < s.points.size() && !ChartDotBelow(d, s.points[j]) &&
            static_cast<int>(std::floor(m.X(s.points[j].x))) == column) {
       lo = std::min(lo, s.points[j].y);
       hi = std::max(hi, s.points[j].y);
@@ -163,20 +169,26 @@ void PaintLine(QPainter& p, const ChartSeries& s, const Mapping& m) {
   p.drawPolyline(line);
 }
 
-// Dots above the axis's top are cut off: a mark at the top edge shows where
-// each column of them lies (their values are the logic's to tell).
-void PaintCutOffMarks(QPainter& p, const ChartSeries& s, const Mapping& m) {
+// Dots above the axis's top and below the data's low end are cut off: a ▲
+// at the top edge or a ▼ at the bottom edge shows where each column of them
+// lies (their values are the logic's to tell).
+void PaintCutOffMarks(QPainter& p, const ChartData& d, const ChartSeries& s,
+                      const Mapping& m) {
   QPainterPath marks;
-  int last_column = -1;
+  int last_top = -1, last_bottom = -1;
   for (const ChartPoint& pt : s.points) {
-    if (pt.y <= m.y_hi) continue;
+    const bool above = pt.y > m.y_hi, below = ChartDotBelow(d, pt);
+    if (!above && !below) continue;
     const int column = static_cast<int>(std::lround(m.X(pt.x)));
-    if (column == last_column) continue;
-    last_column = column;
-    const double top = m.plot.top() - 1;
-    marks.moveTo(column, top);
-    marks.lineTo(column - 4, top + 7);
-    marks.lineTo(column + 4, top + 7);
+    int& last = above ? last_top : last_bottom;
+    if (column == last) continue;
+    last = column;
+    // The tip on the edge, the base inside the plot.
+    const double edge = above ? m.plot.top() - 1 : m.plot.bottom() + 1;
+    const double base = above ? edge + 7 : edge - 7;
+    marks.moveTo(column, edge);
+    marks.lineTo(column - 4, base);
+    marks.lineTo(column + 4, base);
     marks.closeSubpath();
   }
   if (marks.isEmpty()) return;
@@ -194,12 +206,25 @@ void PaintSeries(QPainter& p, const ChartData& d, const Mapping& m) {
   for (const ChartSeries& s : d.series)
     if (!s.points.empty() && s.style != SeriesStyle::kDots) PaintLine(p, s, m);
   for (const ChartSeries& s : d.series)
-    if (!s.points.empty() && s.style == SeriesStyle::kDots) PaintDots(p, s, m);
+    if (!s.points.empty() && s.style == SeriesStyle::kDots)
+      PaintDots(p, d, s, m);
   p.restore();
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   for (const ChartSeries& s : d.series)
-    if (s.style == SeriesStyle::kDots) PaintCutOffMarks(p, s, m);
+    if (s.style == SeriesStyle::kDots) PaintCutOffMarks(p, d, s, m);
+  p.restore();
+}
+
+// The selected point: a ring where it is drawn (or its edge mark is).
+void PaintMark(QPainter& p, const ChartData& d, const ChartLayout& l) {
+  if (!d.has_mark) return;
+  const ChartPixel px = PixelOf(d, l, d.mark);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2));
+  p.drawEllipse(QPointF(px.x, px.y), 7, 7);
   p.restore();
 }
 
@@ -255,14 +280,26 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     PaintMessage(p, data_, QRect(a.left, a.top, a.width, a.height));
     return;
   }
-  const Placed l = Place(LayOutChart(data_, size(), fm));
+  const ChartLayout layout = LayOutChart(data_, size(), fm);
+  const Placed l = Place(layout);
   if (l.plot.width() < 2 || l.plot.height() < 2) return;
   const Mapping m = MapOf(data_, l);
   PaintValueGrid(p, l, m, fm);
   PaintAttemptGrid(p, l, m, fm);
   PaintAxes(p, data_, l);
   PaintSeries(p, data_, m);
+  PaintMark(p, data_, layout);
   PaintLegend(p, data_, l);
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* e) {
+  QWidget::mousePressEvent(e);
+  if (e->button() != Qt::LeftButton || !on_click || !data_.message.empty())
+    return;
+  const QPoint at = e->position().toPoint();
+  const ChartLayout l = LayOutChart(data_, size(), QFontMetrics(font()));
+  if (const auto dot = DotNear(data_, l, at.x(), at.y(), 8))
+    on_click(static_cast<int>(std::lround(dot->x)));
 }
 
 }  // namespace velquist

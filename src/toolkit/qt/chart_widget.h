@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QWidget>
+#include <functional>
 
 #include "toolkit/chart.h"
 #include "toolkit/chart_layout.h"
@@ -18,9 +19,12 @@ class ChartWidget : public QWidget {
   void SetData(const ChartData& data);
   const ChartData& Data() const { return data_; }
   int paints() const { return paints_; }
+  // Called with the x of the dot a click lands on.
+  std::function<void(int)> on_click;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   ChartData data_;

@@ -53,6 +53,9 @@ BuiltControl BuildWidget(const ControlContext& c) {
     case ControlKind::kChart:
       built = MakeChart(c);
       break;
+    case ControlKind::kRowList:
+      built = MakeRowList(c);
+      break;
     case ControlKind::kMenu:
       built = MakeMenu(c);
       break;

@@ -40,6 +40,7 @@ class ControlAccess {
   virtual int ListSelected() const { return -1; }
   virtual Text ListItem(int) const { return Text(); }
   virtual void ListSelect(int) {}
+  virtual void SetRows(int, std::function<Text(int)>) {}
   virtual void SetChart(const ChartData&) {}
 };
 
@@ -79,6 +80,7 @@ BuiltControl MakePage(const ControlContext& c);
 BuiltControl MakePanel(const ControlContext& c);
 BuiltControl MakePicture(const ControlContext& c);
 BuiltControl MakeListBox(const ControlContext& c);
+BuiltControl MakeRowList(const ControlContext& c);
 BuiltControl MakeComboBox(const ControlContext& c);
 BuiltControl MakeVScroll(const ControlContext& c);
 BuiltControl MakeChart(const ControlContext& c);

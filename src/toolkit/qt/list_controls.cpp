@@ -46,6 +46,20 @@ class ComboBoxAccess : public ControlAccess {
   void ListSelect(int index) override {
     b_->setCurrentIndex(index < b_->count() ? index : -1);
   }
+  // Item by item when the count stays, so an open drop-down stays open.
+  void SetRows(int count, std::function<Text(int)> row) override {
+    const int selected = b_->currentIndex();
+    if (count != b_->count()) {
+      b_->clear();
+      for (int i = 0; i < count; ++i) b_->addItem(ToQString(row(i)));
+      b_->setCurrentIndex(selected < count ? selected : -1);
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      const QString text = ToQString(row(i));
+      if (b_->itemText(i) != text) b_->setItemText(i, text);
+    }
+  }
 
  private:
   QComboBox* b_;
@@ -102,6 +116,9 @@ BuiltControl MakeVScroll(const ControlContext& c) {
 
 BuiltControl MakeChart(const ControlContext& c) {
   auto* chart = new ChartWidget(c.parent);
+  chart->on_click = [dispatch = c.dispatch](int x) {
+    dispatch(EventKind::kClick, x, {InputDevice::kMouse, false, 0});
+  };
   return {chart, nullptr, nullptr, std::make_unique<ChartAccess>(chart)};
 }
 

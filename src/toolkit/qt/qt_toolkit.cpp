@@ -499,6 +499,11 @@ void QtToolkit::ListSelect(ControlId id, int index) {
   if (c && c->widget) c->access->ListSelect(index);
 }
 
+void QtToolkit::SetRows(ControlId id, int count, std::function<Text(int)> row) {
+  Control* c = At(id);
+  if (c && c->widget) c->access->SetRows(count, std::move(row));
+}
+
 void QtToolkit::SetToolTip(ControlId c, const Text& tip) {
   if (Control* ctl = At(c)) ctl->tooltip = tip;
   QWidget* w = Widget(c);

@@ -76,6 +76,7 @@ class QtToolkit : public Toolkit {
   int ListSelected(ControlId c) const override;
   Text ListItem(ControlId c, int index) const override;
   void ListSelect(ControlId c, int index) override;
+  void SetRows(ControlId c, int count, std::function<Text(int)> row) override;
   void SetChart(ControlId c, const ChartData& data) override;
   void SetToolTip(ControlId c, const Text& tip) override;
   void SetDimmed(ControlId c, bool dimmed) override;
