@@ -35,6 +35,7 @@ WindowDef ContractWindow() {
   c.push_back(MakeControl("timer", K::kTimer, "", 0, 0, 0, 0));
   c.push_back(MakeControl("edit", K::kEdit, "", 240, 0, 120, 24));
   c.push_back(MakeControl("list", K::kListBox, "", 240, 32, 120, 100));
+  c.push_back(MakeControl("rows", K::kRowList, "", 0, 180, 120, 100));
   c.push_back(MakeControl("button", K::kButton, "", 240, 140, 80, 24, "OK"));
   c.push_back(MakeControl("picture", K::kPicture, "", 330, 170, 20, 20));
   c.push_back(MakeControl("check", K::kCheckBox, "", 0, 152, 120, 24, "C"));
@@ -58,6 +59,12 @@ struct MemoryDriver {
   void Click(ControlId c) { tk.Click(c); }
   void Type(ControlId edit, const std::string& chars) { tk.Type(edit, chars); }
   void SelectRow(ControlId list, int row) { tk.ListSelect(list, row); }
+  // A key pressed and released on a control that has the keyboard.
+  void PressKey(ControlId c, Key key) {
+    tk.SetFocus(c);
+    tk.PressKey(static_cast<int>(key));
+    tk.ReleaseKey(static_cast<int>(key));
+  }
   // Gives a running timer the chance to tick once.
   void LetTimersRun(ControlId timer) { tk.Tick(timer); }
   bool Visible(ControlId) { return true; }
@@ -161,6 +168,54 @@ TYPED_TEST_P(ToolkitContractTest, ListSelection) {
   EXPECT_EQ(tk.ListItem(list, 1), "two");
   EXPECT_EQ(tk.ListItem(list, 3), "");
   EXPECT_EQ(tk.ListItem(list, -1), "");
+}
+
+// A row list takes its rows on demand: a long one asks only for the rows on
+// view; it keeps a selection that is still a row, and tells the user's moves
+// and the Delete key, not the program's own selection.
+TYPED_TEST_P(ToolkitContractTest, RowListAsksForRowsOnViewAndTellsTheKeys) {
+  std::vector<std::pair<EventKind, int>> events;
+  WindowHandlers h;
+  h.BindPick("rows", [&events](int row) {
+    events.emplace_back(EventKind::kClick, row);
+  });
+  h.BindWithArg("rows", EventKind::kKeyDown, [&events](int key) {
+    events.emplace_back(EventKind::kKeyDown, key);
+  });
+  this->Open(std::move(h));
+  auto& tk = this->d_.tk;
+  const ControlId rows = this->C("rows");
+  int asked = 0;
+  auto row = [&asked](int i) {
+    ++asked;
+    return "r" + std::to_string(i);
+  };
+  tk.SetRows(rows, 200000, row);
+  this->d_.Shown(this->window_);
+  EXPECT_LT(asked, 1000);
+  EXPECT_EQ(tk.ListItem(rows, 199999), "r199999");
+  EXPECT_EQ(tk.ListItem(rows, 200000), "");
+  EXPECT_EQ(tk.ListItem(rows, -1), "");
+  EXPECT_EQ(tk.ListSelected(rows), -1);
+  tk.ListSelect(rows, 150000);
+  EXPECT_EQ(tk.ListSelected(rows), 150000);
+  tk.SetRows(rows, 150001, row);  // still a row: kept
+  EXPECT_EQ(tk.ListSelected(rows), 150000);
+  tk.SetRows(rows, 150000, row);  // gone
+  EXPECT_EQ(tk.ListSelected(rows), -1);
+  EXPECT_TRUE(events.empty());
+
+  tk.SetRows(rows, 3, row);
+  tk.ListSelect(rows, 0);
+  this->d_.PressKey(rows, Key::kDown);
+  EXPECT_EQ(tk.ListSelected(rows), 1);
+  this->d_.PressKey(rows, Key::kDelete);
+  this->d_.PressKey(rows, Key::kUp);
+  EXPECT_EQ(tk.ListSelected(rows), 0);
+  EXPECT_EQ(events, (std::vector<std::pair<EventKind, int>>{
+                        {EventKind::kClick, 1},
+                        {EventKind::kKeyDown, static_cast<int>(Key::kDelete)},
+                        {EventKind::kClick, 0}}));
 }
 
 TYPED_TEST_P(ToolkitContractTest, FocusGoesWhereItIsSetAndToAClickedButton) {
@@ -285,6 +340,7 @@ REGISTER_TYPED_TEST_SUITE_P(
     ToolkitContractTest, RadioButtonsClearOnlyTheirOwnGroup,
     PagesAreClampedToThePageCount, TimersStopWhenTheirWindowCloses,
     CharacterFilterDropsAndReplaces, ListSelection,
+    RowListAsksForRowsOnViewAndTellsTheKeys,
     FocusGoesWhereItIsSetAndToAClickedButton, PictureTurnIsKeptModuloFour,
     PictureFromAFileIsReadWhenWanted, LateControlsShowWhatWasSetBefore,
     SpaceWorksTheSpaceButtonsFromAnywhere, WorkAreaHoldsTheWindow);

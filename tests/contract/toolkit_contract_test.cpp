@@ -36,6 +36,13 @@ struct QtDriver {
   void SelectRow(ControlId list, int row) {
     qobject_cast<QListWidget*>(tk.Widget(list))->setCurrentRow(row);
   }
+  void PressKey(ControlId c, Key key) {
+    QWidget* w = tk.Widget(c);
+    w->setFocus();
+    QTest::keyClick(w, key == Key::kDelete ? Qt::Key_Delete
+                       : key == Key::kUp   ? Qt::Key_Up
+                                           : Qt::Key_Down);
+  }
   void LetTimersRun(ControlId) { QTest::qWait(60); }
   // To the focused control, or to the window itself.
   void TypeSpace() {

@@ -274,5 +274,91 @@ TEST_F(TrendWindowTest, OpensBesideTheMainWindowOnTheScreen) {
   EXPECT_EQ(r.top, main.top);
 }
 
+// A book with a 0.05 s mis-tap among 1.4 s times: the list marks it, the
+// chart puts it on its bottom edge and names it in the tip, and the keyboard
+// alone selects and deletes it; undo brings it back to its place.
+TEST_F(TrendWindowTest, MisTapIsMarkedAndDeletedByKeyboardAlone) {
+  Record(CaseSet::kOll, 27) = "1500,1450,50,1400,1420,1380";
+  p().unfiled_times = 0;
+  const WindowId w = Open();
+  const ControlId list = In(w, names::kTrendTimes);
+  const ControlId chart = In(w, names::kTrendChart);
+  ASSERT_EQ(tk_.ListCount(list), 6);
+  EXPECT_EQ(tk_.ListItem(list, 0), Gbk("第1次  1.50秒"));
+  EXPECT_EQ(tk_.ListItem(list, 2), Gbk("第3次  0.05秒  ▼误触"));
+  EXPECT_EQ(tk_.ListItem(In(w, names::kTrendCase), 26), Gbk("OLL 27 小鱼 (6)"));
+  // Below the value axis, which fits the others, and in the tip.
+  EXPECT_GT(tk_.Chart(chart).y_min, 0.05);
+  EXPECT_TRUE(ChartDotBelow(tk_.Chart(chart), {3, 0.05}));
+  EXPECT_FALSE(ChartDotBelow(tk_.Chart(chart), {6, 1.38}));
+  EXPECT_EQ(tk_.ToolTip(chart),
+            Gbk("远快于其余成绩（多半是误触）、画在图底边▼处的成绩：\n第3次："
+                "0.05秒"));
+  EXPECT_FALSE(tk_.IsEnabled(In(w, names::kTrendDelete)));
+
+  // Tab into the list, Down three times, Delete, Return for 是.
+  tk_.SetFocus(list);
+  for (int i = 0; i < 3; ++i) {
+    tk_.PressKey(static_cast<int>(Key::kDown));
+    tk_.ReleaseKey(static_cast<int>(Key::kDown));
+  }
+  EXPECT_EQ(tk_.ListSelected(list), 2);
+  EXPECT_TRUE(tk_.Chart(chart).has_mark);
+  EXPECT_EQ(tk_.Chart(chart).mark, (ChartPoint{3, 0.05}));
+  EXPECT_TRUE(tk_.IsEnabled(In(w, names::kTrendDelete)));
+  tk_.answers.push_back(Answer::kYes);
+  tk_.PressKey(static_cast<int>(Key::kDelete));
+  tk_.ReleaseKey(static_cast<int>(Key::kDelete));
+  ASSERT_EQ(tk_.messages.size(), 1u);
+  EXPECT_EQ(tk_.messages[0].text, Gbk("删除OLL 27 小鱼的第3次成绩0.05秒吗？"));
+  EXPECT_EQ(tk_.messages[0].kind, MessageKind::kQuestion);
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,1450,1400,1420,1380");
+  EXPECT_EQ(tk_.GetText(p().tiles[CaseSet::kOll].labels[27]),
+            Gbk("出现次数：5\r\n平均成绩：1.43\r\n最快成绩：1.38"));
+  // The list and chart follow; the next time is selected.
+  EXPECT_EQ(tk_.ListCount(list), 5);
+  EXPECT_EQ(tk_.ListItem(list, 2), Gbk("第3次  1.40秒"));
+  EXPECT_EQ(tk_.ListSelected(list), 2);
+  EXPECT_EQ(tk_.Chart(chart).mark, (ChartPoint{3, 1.4}));
+  EXPECT_TRUE(tk_.ToolTip(chart).empty());
+  EXPECT_EQ(tk_.ListItem(In(w, names::kTrendCase), 26), Gbk("OLL 27 小鱼 (5)"));
+
+  // 否 keeps it.
+  tk_.answers.push_back(Answer::kNo);
+  tk_.Click(In(w, names::kTrendDelete));
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,1450,1400,1420,1380");
+
+  tk_.Click(Main(names::kMenuUndo));
+  EXPECT_EQ(Record(CaseSet::kOll, 27), "1500,1450,50,1400,1420,1380");
+  EXPECT_EQ(tk_.ListItem(list, 2), Gbk("第3次  0.05秒  ▼误触"));
+  EXPECT_EQ(tk_.GetText(p().tiles[CaseSet::kOll].labels[27]),
+            Gbk("出现次数：6\r\n平均成绩：1.20\r\n最快成绩：0.05"));
+}
+
+// A click on a dot of the chart selects its line; the last time deleted
+// leaves the new last one selected, the only time an empty case.
+TEST_F(TrendWindowTest, ChartClickSelectsAndDeletingTheLastTimes) {
+  Record(CaseSet::kPll, 4) = "3000,3100";
+  tk_.Click(Main(names::kRadioPll));
+  const WindowId w = Open();
+  const ControlId list = In(w, names::kTrendTimes);
+  tk_.ClickChart(In(w, names::kTrendChart), 2);
+  EXPECT_EQ(tk_.ListSelected(list), 1);
+  tk_.ClickChart(In(w, names::kTrendChart), 9);  // no such time
+  EXPECT_EQ(tk_.ListSelected(list), 1);
+  tk_.answers.assign({Answer::kYes, Answer::kYes});
+  tk_.Click(In(w, names::kTrendDelete));
+  EXPECT_EQ(Record(CaseSet::kPll, 4), "3000");
+  EXPECT_EQ(tk_.ListSelected(list), 0);
+  tk_.Click(In(w, names::kTrendDelete));
+  EXPECT_EQ(Record(CaseSet::kPll, 4), "");
+  EXPECT_EQ(tk_.ListCount(list), 0);
+  EXPECT_EQ(tk_.ListSelected(list), -1);
+  EXPECT_FALSE(tk_.IsEnabled(In(w, names::kTrendDelete)));
+  EXPECT_FALSE(tk_.Chart(In(w, names::kTrendChart)).message.empty());
+  EXPECT_EQ(tk_.GetText(p().tiles[CaseSet::kPll].labels[4]),
+            Gbk("出现次数：0\r\n平均成绩：0.00\r\n最快成绩：0.00"));
+}
+
 }  // namespace
 }  // namespace velquist
