@@ -16,6 +16,7 @@ namespace {
 
 class RowModel : public QAbstractListModel {
  public:
+  explicit RowModel(QObject* parent) : QAbstractListModel(parent) {}
   int rowCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : count_;
   }
@@ -46,8 +47,11 @@ using Dispatch = std::function<CharResult(EventKind, int, const InputEvent&)>;
 class RowListView : public QListView {
  public:
   RowListView(QWidget* parent, Dispatch dispatch)
-      : QListView(parent), dispatch_(std::move(dispatch)) {
-    setModel(&model_);
+      : QListView(parent),
+        // A child, so it outlives the view's own tear-down.
+        model_(new RowModel(this)),
+        dispatch_(std::move(dispatch)) {
+    setModel(model_);
     // Every row is one line of the same height: the view then never
     // measures the rows it does not show.
     setUniformItemSizes(true);
@@ -60,7 +64,7 @@ class RowListView : public QListView {
               dispatch_(EventKind::kClick, now.row(), {});
             });
   }
-  RowModel& model() { return model_; }
+  RowModel& model() { return *model_; }
   int Selected() const {
     const QModelIndex i = currentIndex();
     return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
@@ -68,8 +72,8 @@ class RowListView : public QListView {
   // Selects a row without an event.
   void Select(int row, bool scroll) {
     quiet_ = true;
-    if (row >= 0 && row < model_.count()) {
-      const QModelIndex i = model_.index(row);
+    if (row >= 0 && row < model_->count()) {
+      const QModelIndex i = model_->index(row);
       selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
       if (scroll) scrollTo(i);
     } else {
@@ -81,10 +85,10 @@ class RowListView : public QListView {
     const int selected = Selected();
     const int top = verticalScrollBar()->value();
     quiet_ = true;
-    model_.Set(count, std::move(row));
+    model_->Set(count, std::move(row));
     quiet_ = false;
     verticalScrollBar()->setValue(top);
-    Select(selected < model_.count() ? selected : -1, false);
+    Select(selected < model_->count() ? selected : -1, false);
   }
 
  protected:
@@ -99,7 +103,7 @@ class RowListView : public QListView {
   }
 
  private:
-  RowModel model_;
+  RowModel* model_;
   Dispatch dispatch_;
   bool quiet_ = false;
 };
