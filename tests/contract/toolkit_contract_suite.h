@@ -206,13 +206,15 @@ TYPED_TEST_P(ToolkitContractTest, RowListAsksForRowsOnViewAndTellsTheKeys) {
   EXPECT_TRUE(events.empty());
 
   tk.SetRows(rows, 3, row);
-  tk.ListSelect(rows, 0);
+  this->d_.PressKey(rows, Key::kDown);  // none selected: the first
+  EXPECT_EQ(tk.ListSelected(rows), 0);
   this->d_.PressKey(rows, Key::kDown);
   EXPECT_EQ(tk.ListSelected(rows), 1);
   this->d_.PressKey(rows, Key::kDelete);
   this->d_.PressKey(rows, Key::kUp);
   EXPECT_EQ(tk.ListSelected(rows), 0);
   EXPECT_EQ(events, (std::vector<std::pair<EventKind, int>>{
+                        {EventKind::kClick, 0},
                         {EventKind::kClick, 1},
                         {EventKind::kKeyDown, static_cast<int>(Key::kDelete)},
                         {EventKind::kClick, 0}}));

@@ -43,7 +43,7 @@ space_attempt
 [ "$(recorded)" -eq 2 ] || fail "Space after the trend opened: $(recorded) times"
 
 # In the trend window: Space drives the attempts, Ctrl+Z undoes.
-click_control "$trend" TrendWindow - 300 20        # beside its case chooser
+click_control "$trend" TrendWindow - 460 20        # right of 跟随练习
 xdotool windowfocus --sync "$trend" 2>/dev/null || true
 space_attempt
 space_attempt

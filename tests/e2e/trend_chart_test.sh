@@ -27,6 +27,7 @@ lines[77] = times(60, 8000, 6000, 500)    # PLL 21
 open(sys.argv[1], "w", newline="").write("".join(l + "\r\n" for l in lines))
 PY
 
+write_quick_settings "$APP"    # the OLL tiles on view
 start_app
 win=$(wait_window "$MAIN_TITLE")
 main_keys "$win" ctrl+l
@@ -35,7 +36,7 @@ click_control "$load" LoadWindow 列表框文件 32 8        # the only *.txt fi
 click_control "$load" LoadWindow 按钮确定       # 确定
 wait_gone "读入成绩"
 
-# 训练 > 成绩走势图: opens on the first case with times, OLL 27.
+# 训练 > 成绩走势图: opens on the first OLL case with times, OLL 27.
 main_keys "$win" alt+t
 sleep 0.3
 xdotool key g
@@ -72,7 +73,7 @@ checks = {"single times": (152, 168, 184), "ao5": (31, 119, 180),
           "ao12": (255, 127, 14), "best": (214, 39, 40)}
 ok = True
 # Opened beside the main window: narrowed, on a screen too small for both.
-if height != 480 or not 560 <= width <= 800:
+if height != 520 or not 560 <= width <= 800:
     print("window size", width, height); ok = False
 for name, rgb in checks.items():
     n = near(rgb)

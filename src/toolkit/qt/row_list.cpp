@@ -2,6 +2,7 @@
 // each row only when the view shows it, so that a case with hundreds of
 // thousands of times opens, scrolls and changes at once.
 #include <QAbstractListModel>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
@@ -92,6 +93,16 @@ class RowListView : public QListView {
   }
 
  protected:
+  // Tabbing in leaves the list as it was: no row is made current unseen,
+  // so the first Down selects the first row, as on every toolkit.
+  void focusInEvent(QFocusEvent* e) override {
+    const bool had_current = currentIndex().isValid();
+    QListView::focusInEvent(e);
+    if (had_current || !currentIndex().isValid() || Selected() >= 0) return;
+    quiet_ = true;
+    selectionModel()->clearCurrentIndex();
+    quiet_ = false;
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Delete) {
       dispatch_(EventKind::kKeyDown, static_cast<int>(Key::kDelete),

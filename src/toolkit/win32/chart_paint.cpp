@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "toolkit/chart_layout.h"
@@ -97,8 +98,8 @@ void DrawAttemptGrid(HDC dc, const ChartLayout& l, const Mapping& m,
 
 // Points in one pixel column are drawn as one bar from the lowest to the
 // highest, which is what their dots would cover.
-void DrawDots(HDC dc, const ChartSeries& series, const Mapping& m,
-              const Scale& s) {
+void DrawDots(HDC dc, const ChartData& data, const ChartSeries& series,
+              const Mapping& m, const Scale& s) {
   const bool sparse =
       static_cast<int>(series.points.size()) * 6 < (m.plot.right - m.plot.left);
   HPEN pen = Pen(Ref(series.colour), s(sparse ? 5 : 3));
@@ -106,10 +107,14 @@ void DrawDots(HDC dc, const ChartSeries& series, const Mapping& m,
   size_t i = 0;
   while (i < series.points.size()) {
     const auto& pts = series.points;
+    if (ChartDotBelow(data, pts[i])) {  // marked on the bottom edge
+      ++i;
+      continue;
+    }
     const int column = static_cast<int>(std::floor(m.X(pts[i].x)));
     double lo = pts[i].y, hi = lo;
     size_t j = i + 1;
-    while (j < pts.size() &&
+    while (j < pts.size() && !ChartDotBelow(data, pts[j]) &&
            static_cast<int>(std::floor(m.X(pts[j].x))) == column) {
       lo = std::min(lo, pts[j].y);
       hi = std::max(hi, pts[j].y);
@@ -160,26 +165,30 @@ void DrawLine(HDC dc, const ChartSeries& series, const Mapping& m,
   DeleteObject(pen);
 }
 
-// Dots above the axis's top are cut off: a mark at the top edge shows where
-// each column of them lies.
-void DrawCutOffMarks(HDC dc, const ChartSeries& series, const Mapping& m,
-                     const Scale& s) {
+// Dots above the axis's top and below the data's low end are cut off: a ▲
+// at the top edge or a ▼ at the bottom edge shows where each column of them
+// lies.
+void DrawCutOffMarks(HDC dc, const ChartData& data, const ChartSeries& series,
+                     const Mapping& m, const Scale& s) {
   const Colour c = series.colour;
   HPEN pen = CreatePen(
       PS_SOLID, 1, RGB(c.red * 10 / 16, c.green * 10 / 16, c.blue * 10 / 16));
   HBRUSH brush = CreateSolidBrush(Ref(c));
   HGDIOBJ old_pen = SelectObject(dc, pen);
   HGDIOBJ old_brush = SelectObject(dc, brush);
-  int last_column = -1;
+  int last_top = -1, last_bottom = -1;
   for (const ChartPoint& pt : series.points) {
-    if (pt.y <= m.y_hi) continue;
+    const bool above = pt.y > m.y_hi, below = ChartDotBelow(data, pt);
+    if (!above && !below) continue;
     const int column = Round(m.X(pt.x));
-    if (column == last_column) continue;
-    last_column = column;
-    const int top = m.plot.top - 1;
-    POINT tri[3] = {{column, top},
-                    {column - s(4), top + s(7)},
-                    {column + s(4), top + s(7)}};
+    int& last = above ? last_top : last_bottom;
+    if (column == last) continue;
+    last = column;
+    // The tip on the edge, the base inside the plot.
+    const int edge = above ? m.plot.top - 1 : m.plot.bottom + 1;
+    const int base = above ? edge + s(7) : edge - s(7);
+    POINT tri[3] = {
+        {column, edge}, {column - s(4), base}, {column + s(4), base}};
     Polygon(dc, tri, 3);
   }
   SelectObject(dc, old_brush);
@@ -217,6 +226,21 @@ void DrawLegend(HDC dc, const ChartData& data, const ChartLayout& l,
   }
 }
 
+// The selected point: a ring where it is drawn (or its edge mark is).
+void DrawMark(HDC dc, const ChartData& data, const ChartLayout& l,
+              const Scale& s) {
+  if (!data.has_mark) return;
+  const ChartPixel px = PixelOf(data, l, data.mark);
+  HPEN pen = Pen(RGB(0xD0, 0x20, 0x20), s(2));
+  HGDIOBJ old = SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const double x = s(px.x), y = s(px.y), r = s(7.0);
+  Ellipse(dc, Round(x - r), Round(y - r), Round(x + r) + 1, Round(y + r) + 1);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
 void DrawPlot(HDC dc, const ChartData& data, const ChartLayout& l,
               const Scale& s, int lh) {
   const double x_hi = data.x_max > data.x_min ? data.x_max : data.x_min + 1;
@@ -239,12 +263,29 @@ void DrawPlot(HDC dc, const ChartData& data, const ChartLayout& l,
       DrawLine(dc, series, m, s);
   for (const ChartSeries& series : data.series)
     if (!series.points.empty() && series.style == SeriesStyle::kDots)
-      DrawDots(dc, series, m, s);
+      DrawDots(dc, data, series, m, s);
   SelectClipRgn(dc, nullptr);
   DeleteObject(clip);
   for (const ChartSeries& series : data.series)
-    if (series.style == SeriesStyle::kDots) DrawCutOffMarks(dc, series, m, s);
+    if (series.style == SeriesStyle::kDots)
+      DrawCutOffMarks(dc, data, series, m, s);
+  DrawMark(dc, data, l, s);
   DrawLegend(dc, data, l, s);
+}
+
+// Laid out in designed pixels, as the logic counts the plot's columns.
+ChartLayout LayOutIn(HDC dc, const ChartData& data, int width, int height,
+                     int dpi, int lh) {
+  return LayOutChart(
+      data, width, height,
+      [dc, dpi](const Text& t) {
+        const std::wstring w = WideFromGbk(t);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()),
+                              &size);
+        return ScaleFrom(size.cx, dpi);
+      },
+      ScaleFrom(lh, dpi));
 }
 
 }  // namespace
@@ -270,22 +311,29 @@ void DrawChart(HDC dc, const RECT& r, const ChartData& data, HFONT font,
     SetTextColor(dc, kLabel);
     DrawLabel(dc, WideFromGbk(data.message), plot, DT_CENTER | DT_VCENTER);
   } else {
-    // Laid out in designed pixels, as the logic counts the plot's columns.
-    const ChartLayout l = LayOutChart(
-        data, width, height,
-        [dc, dpi](const Text& t) {
-          const std::wstring w = WideFromGbk(t);
-          SIZE size{};
-          GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()),
-                                &size);
-          return ScaleFrom(size.cx, dpi);
-        },
-        ScaleFrom(lh, dpi));
+    const ChartLayout l = LayOutIn(dc, data, width, height, dpi, lh);
     if (l.plot.width >= 2 && l.plot.height >= 2) DrawPlot(dc, data, l, s, lh);
   }
   SelectObject(dc, old_brush);
   SelectObject(dc, old_pen);
   SelectObject(dc, old_font);
+}
+
+std::optional<ChartPoint> ChartDotAt(HWND hwnd, const ChartData& data,
+                                     HFONT font, int dpi, int x, int y) {
+  if (!data.message.empty()) return std::nullopt;
+  RECT r;
+  GetClientRect(hwnd, &r);
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ old_font = SelectObject(dc, font);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  const ChartLayout l =
+      LayOutIn(dc, data, ScaleFrom(r.right, dpi), ScaleFrom(r.bottom, dpi),
+               dpi, tm.tmHeight);
+  SelectObject(dc, old_font);
+  ReleaseDC(hwnd, dc);
+  return DotNear(data, l, ScaleFrom(x, dpi), ScaleFrom(y, dpi), 8);
 }
 
 }  // namespace velquist

@@ -48,6 +48,11 @@ Native NativeOf(const ControlDef& d) {
           L"LISTBOX",
           base | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
           WS_EX_CLIENTEDGE};
+    case ControlKind::kRowList:
+      return {WC_LISTVIEWW,
+              base | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL |
+                  LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
+              WS_EX_CLIENTEDGE};
     case ControlKind::kComboBox:
       return {L"COMBOBOX", base | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
               0};
@@ -165,6 +170,9 @@ void Win32Toolkit::SetUpNative(Control& c, ControlId id) {
     case ControlKind::kEdit:
       SetWindowSubclass(c.hwnd, ControlSubclass, static_cast<UINT_PTR>(id), 0);
       break;
+    case ControlKind::kRowList:
+      SetUpRowList(c);
+      break;
     case ControlKind::kCheckBox:
     case ControlKind::kRadio:
       SendMessageW(c.hwnd, BM_SETCHECK, d.checked ? BST_CHECKED : BST_UNCHECKED,
@@ -232,6 +240,10 @@ void Win32Toolkit::BuildControl(WindowId wid, const ControlDef& d) {
     if (d.clickable)
       c.view->on_click = [this, id] {
         Dispatch(id, EventKind::kClick, 0, {InputDevice::kMouse, false, 0});
+      };
+    if (d.kind == ControlKind::kChart)
+      c.view->on_dot = [this, id](int x) {
+        Dispatch(id, EventKind::kClick, x, {InputDevice::kMouse, false, 0});
       };
     create_param = c.view.get();
   }

@@ -283,6 +283,7 @@ void Win32Toolkit::ListAdd(ControlId id, const Text& item) {
 int Win32Toolkit::ListSelected(ControlId id) const {
   const Control* c = At(id);
   if (!c || !c->hwnd) return -1;
+  if (c->def.kind == ControlKind::kRowList) return RowListSelected(*c);
   LRESULT r = LB_ERR;
   if (c->def.kind == ControlKind::kListBox)
     r = SendMessageW(c->hwnd, LB_GETCURSEL, 0, 0);
@@ -294,6 +295,8 @@ int Win32Toolkit::ListSelected(ControlId id) const {
 Text Win32Toolkit::ListItem(ControlId id, int index) const {
   const Control* c = At(id);
   if (!c || !c->hwnd || index < 0) return Text();
+  if (c->def.kind == ControlKind::kRowList)
+    return index < c->rows && c->row ? c->row(index) : Text();
   const bool list = c->def.kind == ControlKind::kListBox;
   if (!list && c->def.kind != ControlKind::kComboBox) return Text();
   const LRESULT n =
@@ -310,7 +313,9 @@ Text Win32Toolkit::ListItem(ControlId id, int index) const {
 void Win32Toolkit::ListSelect(ControlId id, int index) {
   Control* c = At(id);
   if (!c || !c->hwnd) return;
-  if (c->def.kind == ControlKind::kListBox)
+  if (c->def.kind == ControlKind::kRowList)
+    RowListSelect(*c, index);
+  else if (c->def.kind == ControlKind::kListBox)
     SendMessageW(c->hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   else if (c->def.kind == ControlKind::kComboBox)
     SendMessageW(c->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);

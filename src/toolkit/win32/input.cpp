@@ -56,6 +56,7 @@ bool Win32Toolkit::TakesRepeats(HWND hwnd) const {
       return !c->def.read_only;
     case ControlKind::kListBox:
     case ControlKind::kComboBox:
+    case ControlKind::kRowList:
       return true;
     default:
       return false;

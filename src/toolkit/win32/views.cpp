@@ -1,6 +1,7 @@
 #include "toolkit/win32/views.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/win32_text.h"
@@ -93,6 +94,14 @@ LRESULT View::Message(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      if (kind_ == Kind::kChart && on_dot) {
+        const auto dot =
+            ChartDotAt(hwnd, chart, InterfaceFont(dpi), dpi,
+                       static_cast<short>(LOWORD(lp)),
+                       static_cast<short>(HIWORD(lp)));
+        if (dot) on_dot(static_cast<int>(std::lround(dot->x)));
+        return 0;
+      }
       if (!clickable) break;
       pressed_ = true;
       SetCapture(hwnd);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "toolkit/chart.h"
@@ -31,6 +32,8 @@ class View {
   int turn = 0;  // clockwise quarter turns, before the stretch
   std::function<void()> on_click;
   ChartData chart;
+  // Charts: a click near a dot runs this with the dot's x.
+  std::function<void(int)> on_dot;
   bool visited = false;  // links
 
   // The picture's bytes changed, or the box's size: decode again.
@@ -78,5 +81,9 @@ void DrawOffMark(HDC dc, const RECT& r);
 // Draws a chart in GDI into the rectangle (designed pixels times `dpi`/96).
 void DrawChart(HDC dc, const RECT& r, const ChartData& data, HFONT font,
                int dpi);
+// The dot of a chart drawn in `hwnd` nearest to its pixel (x, y), if one is
+// close enough.
+std::optional<ChartPoint> ChartDotAt(HWND hwnd, const ChartData& data,
+                                     HFONT font, int dpi, int x, int y);
 
 }  // namespace velquist

@@ -77,6 +77,7 @@ class Win32Toolkit : public Toolkit {
   void SetPictureTurn(ControlId c, int quarter_turns) override;
   int GetPictureTurn(ControlId c) const override;
   void SetChart(ControlId c, const ChartData& data) override;
+  void SetRows(ControlId c, int count, std::function<Text(int)> row) override;
   std::string SaveFileName(WindowId owner, const Text& title,
                            const std::string& suggested,
                            const Text& filter) override;
@@ -150,6 +151,16 @@ class Win32Toolkit : public Toolkit {
   void OnCommand(HWND from, WPARAM wp, LPARAM lp);
   void OnScroll(HWND bar, WPARAM wp);
   LRESULT OnColour(HWND control, HDC dc);
+  // Row lists (row_list.cpp).
+  void SetUpRowList(Control& c);
+  void FitRowListColumn(Control& c);
+  int RowListSelected(const Control& c) const;
+  void RowListSelect(Control& c, int index);
+
+ public:
+  LRESULT OnNotify(const NMHDR* n);
+
+ private:
 
   static Win32Toolkit* current_;
   std::vector<std::unique_ptr<Control>> controls_;
@@ -191,6 +202,10 @@ struct Win32Toolkit::Control {
   std::set<WPARAM> keys_down;  // edit boxes: keys pressed in the box
   InputEvent press;            // buttons: the press behind the next click
   bool tip = false;
+  // Row lists: the rows, and whether a change is the program's own.
+  int rows = 0;
+  std::function<Text(int)> row;
+  bool quiet = false;
 };
 
 struct Win32Toolkit::Window {

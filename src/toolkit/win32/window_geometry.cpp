@@ -121,6 +121,7 @@ void Win32Toolkit::Place(Control& c) {
     SetWindowPos(c.frame, nullptr, 0, 0, ScaleTo(c.rect.width, dpi),
                  ScaleTo(c.rect.height, dpi),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  if (c.def.kind == ControlKind::kRowList) FitRowListColumn(c);
 }
 
 void Win32Toolkit::Relayout(WindowId id) {

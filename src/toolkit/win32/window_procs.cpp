@@ -42,6 +42,8 @@ LRESULT Win32Toolkit::OnPanelMessage(HWND hwnd, UINT msg, WPARAM wp,
     case WM_COMMAND:
       OnCommand(hwnd, wp, lp);
       return 0;
+    case WM_NOTIFY:
+      return OnNotify(reinterpret_cast<const NMHDR*>(lp));
     case WM_VSCROLL:
       if (lp) OnScroll(reinterpret_cast<HWND>(lp), wp);
       return 0;
