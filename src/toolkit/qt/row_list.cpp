@@ -97,10 +97,10 @@ class RowListView : public QListView {
   // so the first Down selects the first row, as on every toolkit.
   void focusInEvent(QFocusEvent* e) override {
     const bool had_current = currentIndex().isValid();
+    quiet_ = !had_current;
     QListView::focusInEvent(e);
-    if (had_current || !currentIndex().isValid() || Selected() >= 0) return;
-    quiet_ = true;
-    selectionModel()->clearCurrentIndex();
+    if (!had_current && currentIndex().isValid() && Selected() < 0)
+      selectionModel()->clearCurrentIndex();
     quiet_ = false;
   }
   void keyPressEvent(QKeyEvent* e) override {
