@@ -36,9 +36,31 @@ std::vector<double> RunningAverages(const std::vector<int32_t>& times,
   std::vector<double> out;
   if (window < 3 || static_cast<int64_t>(times.size()) < window) return out;
   out.reserve(times.size() - window + 1);
-  for (size_t i = 0; i + window <= times.size(); ++i)
-    out.push_back(static_cast<double>(TrimmedSum(&times[i], window)) /
-                  (window - 2));
+  // The window slides: its sum follows the time that comes and the one that
+  // goes, and its extremes need a fresh look only when one of them goes.
+  int64_t sum = 0;
+  int32_t low = times[0], high = times[0];
+  for (int k = 0; k < window; ++k) {
+    sum += times[k];
+    low = std::min(low, times[k]);
+    high = std::max(high, times[k]);
+  }
+  out.push_back(static_cast<double>(sum - low - high) / (window - 2));
+  for (size_t i = 1; i + window <= times.size(); ++i) {
+    const int32_t gone = times[i - 1], come = times[i + window - 1];
+    sum += static_cast<int64_t>(come) - gone;
+    if (gone == low || gone == high) {
+      low = high = come;
+      for (size_t k = i; k < i + window; ++k) {
+        low = std::min(low, times[k]);
+        high = std::max(high, times[k]);
+      }
+    } else {
+      low = std::min(low, come);
+      high = std::max(high, come);
+    }
+    out.push_back(static_cast<double>(sum - low - high) / (window - 2));
+  }
   return out;
 }
 

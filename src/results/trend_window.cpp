@@ -45,6 +45,28 @@ std::optional<int32_t> BestAverage(const std::vector<double>& averages) {
   return static_cast<int32_t>(best / 10 + (best >= 0 ? 1e-9 : -1e-9));
 }
 
+// The figures of a case's series: the tile's three (from the same entries
+// the tile reads) and the latest and best averages.
+Text FiguresText(CaseSet set, int number, const TrendSeries& series) {
+  const std::vector<int32_t>& times = series.times;
+  RecordTotals totals;
+  totals.count = static_cast<int64_t>(times.size());
+  for (int32_t t : times) totals.sum += t;
+  if (!times.empty())
+    totals.min = *std::min_element(times.begin(), times.end());
+  const CaseSummary s = SummaryOfTotals(totals);
+  const Text crlf = "\r\n";
+  Text t = CaseTitle(set, number) + crlf + crlf;
+  t += Gbk("出现次数：") + IntToText(s.count) + crlf;
+  t += Gbk("平均成绩：") + CentiText(s.average) + crlf;
+  t += Gbk("最快成绩：") + CentiText(s.best) + crlf + crlf;
+  t += Gbk("最近ao5：") + OptionalCentiText(LatestAverage(times, 5)) + crlf;
+  t += Gbk("最近ao12：") + OptionalCentiText(LatestAverage(times, 12)) + crlf;
+  t += Gbk("最快ao5：") + OptionalCentiText(BestAverage(series.ao5)) + crlf;
+  t += Gbk("最快ao12：") + OptionalCentiText(BestAverage(series.ao12));
+  return t;
+}
+
 struct TrendState {
   WindowId window = kNoWindow;
   ControlId chooser = kNoControl;
@@ -100,7 +122,7 @@ void ShowCase(Program& p, TrendState& s) {
   const Text& record = p.score_book.Record(c.set, c.number);
   auto series = std::make_shared<const TrendSeries>(MakeTrendSeries(record));
   s.series = series;
-  p.tk.SetText(s.figures, TrendFiguresText(c.set, c.number, record));
+  p.tk.SetText(s.figures, FiguresText(c.set, c.number, *series));
   p.tk.SetRows(s.times, static_cast<int>(series->times.size()),
                [series](int i) { return TrendRowText(*series, i); });
   SendChart(p, s);
@@ -211,20 +233,7 @@ Rect PlaceBeside(const Rect& main, const Rect& timer, const Rect& area,
 }
 
 Text TrendFiguresText(CaseSet set, int number, const Text& record) {
-  const std::vector<int32_t> times = RecordEntries(record);
-  const CaseSummary s = SummarizeRecord(record);
-  const Text crlf = "\r\n";
-  Text t = CaseTitle(set, number) + crlf + crlf;
-  t += Gbk("出现次数：") + IntToText(s.count) + crlf;
-  t += Gbk("平均成绩：") + CentiText(s.average) + crlf;
-  t += Gbk("最快成绩：") + CentiText(s.best) + crlf + crlf;
-  t += Gbk("最近ao5：") + OptionalCentiText(LatestAverage(times, 5)) + crlf;
-  t += Gbk("最近ao12：") + OptionalCentiText(LatestAverage(times, 12)) + crlf;
-  t += Gbk("最快ao5：") +
-       OptionalCentiText(BestAverage(RunningAverages(times, 5))) + crlf;
-  t += Gbk("最快ao12：") +
-       OptionalCentiText(BestAverage(RunningAverages(times, 12)));
-  return t;
+  return FiguresText(set, number, MakeTrendSeries(record));
 }
 
 WindowDef TrendWindowDef() {

@@ -52,6 +52,17 @@ struct Win32Driver {
     SendMessageW(tk.ControlHandle(list), LB_SETCURSEL, static_cast<WPARAM>(row),
                  0);
   }
+  // Down and up on the control, which has the keyboard first.
+  void PressKey(ControlId c, Key key) {
+    HWND h = tk.ControlHandle(c);
+    ::SetFocus(h);
+    const WPARAM vk = key == Key::kDelete ? VK_DELETE
+                      : key == Key::kUp   ? VK_UP
+                                          : VK_DOWN;
+    PostMessageW(h, WM_KEYDOWN, vk, 1);
+    PostMessageW(h, WM_KEYUP, vk, 1 | (LPARAM{3} << 30));
+    Pump(tk);
+  }
   void LetTimersRun(ControlId) { Pump(tk, 60); }
   bool Visible(ControlId c) {
     HWND h = tk.ControlHandle(c);

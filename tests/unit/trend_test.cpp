@@ -88,6 +88,31 @@ TEST(RunningAveragesTest, AverageOfTwelve) {
   EXPECT_EQ(LatestAverage(times, 12), 1100);
 }
 
+// The sliding window against a fresh trim of every window, on long runs
+// with repeats, falls and rises, so that an extreme leaves the window in
+// every way it can.
+TEST(RunningAveragesTest, SlidingWindowMatchesAFreshTrim) {
+  uint32_t state = 30;
+  std::vector<int32_t> times;
+  for (int i = 0; i < 3000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const int32_t pick = static_cast<int32_t>((state >> 16) % 7);
+    times.push_back(i % 500 < 250 ? 1000 + pick * 100 : 9000 - i % 250 * 20);
+  }
+  for (int window : {3, 5, 12}) {
+    const std::vector<double> got = RunningAverages(times, window);
+    ASSERT_EQ(got.size(), times.size() - window + 1);
+    for (size_t i = 0; i < got.size(); ++i) {
+      std::vector<int32_t> w(times.begin() + i, times.begin() + i + window);
+      std::sort(w.begin(), w.end());
+      int64_t sum = 0;
+      for (size_t k = 1; k + 1 < w.size(); ++k) sum += w[k];
+      ASSERT_EQ(got[i], static_cast<double>(sum) / (window - 2))
+          << "window " << window << " at " << i;
+    }
+  }
+}
+
 TEST(BestSoFarTest, NeverRises) {
   EXPECT_EQ(BestSoFar({5000, 3000, 4000, 2000, 6000}),
             (std::vector<int32_t>{5000, 3000, 3000, 2000, 2000}));
