@@ -32,9 +32,10 @@ namespace {
 
 void Report(const char* what, int times, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
-  std::printf("%-8s on %d times, %zu runs: median %.1f ms, min %.1f ms, "
-              "max %.1f ms\n",
-              what, times, ms.size(), ms[ms.size() / 2], ms.front(), ms.back());
+  std::printf(
+      "%-8s on %d times, %zu runs: median %.1f ms, min %.1f ms, "
+      "max %.1f ms\n",
+      what, times, ms.size(), ms[ms.size() / 2], ms.front(), ms.back());
 }
 
 double Timed(const std::function<void()>& step) {

@@ -281,8 +281,7 @@ ChartLayout LayOutIn(HDC dc, const ChartData& data, int width, int height,
       [dc, dpi](const Text& t) {
         const std::wstring w = WideFromGbk(t);
         SIZE size{};
-        GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()),
-                              &size);
+        GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
         return ScaleFrom(size.cx, dpi);
       },
       ScaleFrom(lh, dpi));
@@ -328,9 +327,8 @@ std::optional<ChartPoint> ChartDotAt(HWND hwnd, const ChartData& data,
   HGDIOBJ old_font = SelectObject(dc, font);
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
-  const ChartLayout l =
-      LayOutIn(dc, data, ScaleFrom(r.right, dpi), ScaleFrom(r.bottom, dpi),
-               dpi, tm.tmHeight);
+  const ChartLayout l = LayOutIn(dc, data, ScaleFrom(r.right, dpi),
+                                 ScaleFrom(r.bottom, dpi), dpi, tm.tmHeight);
   SelectObject(dc, old_font);
   ReleaseDC(hwnd, dc);
   return DotNear(data, l, ScaleFrom(x, dpi), ScaleFrom(y, dpi), 8);

@@ -41,7 +41,8 @@ void RefillComboBox(HWND box, int count, const std::function<Text(int)>& row) {
       old.resize(static_cast<size_t>(std::max<LRESULT>(0, n)));
       if (old == t) continue;
       SendMessageW(box, CB_DELETESTRING, i, 0);
-      SendMessageW(box, CB_INSERTSTRING, i, reinterpret_cast<LPARAM>(t.c_str()));
+      SendMessageW(box, CB_INSERTSTRING, i,
+                   reinterpret_cast<LPARAM>(t.c_str()));
     } else {
       SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.c_str()));
     }
@@ -108,8 +109,8 @@ LRESULT Win32Toolkit::OnNotify(const NMHDR* n) {
   if (!c || c->def.kind != ControlKind::kRowList) return 0;
   switch (n->code) {
     case LVN_GETDISPINFOW: {
-      LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(n))
-                          ->item;
+      LVITEMW& item =
+          reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(n))->item;
       if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0)
         return 0;
       const std::wstring t = item.iItem >= 0 && item.iItem < c->rows && c->row

@@ -95,10 +95,9 @@ LRESULT View::Message(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (kind_ == Kind::kChart && on_dot) {
-        const auto dot =
-            ChartDotAt(hwnd, chart, InterfaceFont(dpi), dpi,
-                       static_cast<short>(LOWORD(lp)),
-                       static_cast<short>(HIWORD(lp)));
+        const auto dot = ChartDotAt(hwnd, chart, InterfaceFont(dpi), dpi,
+                                    static_cast<short>(LOWORD(lp)),
+                                    static_cast<short>(HIWORD(lp)));
         if (dot) on_dot(static_cast<int>(std::lround(dot->x)));
         return 0;
       }

@@ -59,9 +59,9 @@ HBRUSH BrushOf(Colour c) {
 Win32Toolkit::Win32Toolkit() {
   current_ = this;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  INITCOMMONCONTROLSEX icc{
-      sizeof(icc), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES |
-                       ICC_LISTVIEW_CLASSES};
+  INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES |
+                                            ICC_TAB_CLASSES |
+                                            ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&icc);
   RegisterClasses();
   helper_ = CreateWindowExW(0, kPanelClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,

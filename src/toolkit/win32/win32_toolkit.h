@@ -161,7 +161,6 @@ class Win32Toolkit : public Toolkit {
   LRESULT OnNotify(const NMHDR* n);
 
  private:
-
   static Win32Toolkit* current_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Window>> windows_;
