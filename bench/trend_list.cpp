@@ -19,6 +19,7 @@
 
 #include "app/startup.h"
 #include "fixture.h"
+#include "long_history.h"
 #include "program/program.h"
 #include "results/trend_window.h"
 #include "results/undo.h"
@@ -58,19 +59,11 @@ int main(int argc, char** argv) {
   QtToolkit tk;
   Program p(tk, dir.str());
   LoadMainWindow(p);
-  std::mt19937 rng(30);
-  std::normal_distribution<double> spread(0, 700);
-  Text record;
-  for (int i = 0; i < times; ++i) {
-    const double trend = 9800 - 4600.0 * i / std::max(1, times - 1);
-    const int ms = std::max(1500, static_cast<int>(trend + spread(rng)));
-    if (i) record += ',';
-    record += std::to_string(ms);
-  }
-  p.score_book[26] = record;  // OLL 27
+  p.score_book[26] = bench::LongHistory(times, 30);  // OLL 27
   p.attempt.current_case = {CaseSet::kOll, 27};
   QApplication::processEvents();
 
+  std::mt19937 rng(30);
   std::vector<double> open, scroll, remove, undo;
   for (int i = 0; i < repeats; ++i) {
     open.push_back(Timed([&] {

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <vector>
 
 #include "app/startup.h"
 #include "fixture.h"
+#include "long_history.h"
 #include "program/program.h"
 #include "results/trend_window.h"
 #include "toolkit/qt/chart_widget.h"
@@ -35,17 +35,7 @@ int main(int argc, char** argv) {
   QtToolkit tk;
   Program p(tk, dir.str());
   LoadMainWindow(p);
-  // Plausible times: getting faster, with spread and the odd slip.
-  std::mt19937 rng(15);
-  std::normal_distribution<double> spread(0, 700);
-  Text record;
-  for (int i = 0; i < times; ++i) {
-    const double trend = 9800 - 4600.0 * i / std::max(1, times - 1);
-    const int ms = std::max(1500, static_cast<int>(trend + spread(rng)));
-    if (i) record += ',';
-    record += std::to_string(ms);
-  }
-  p.score_book[26] = record;  // OLL 27
+  p.score_book[26] = bench::LongHistory(times, 15);  // OLL 27
   p.attempt.current_case = {CaseSet::kOll, 27};
   QApplication::processEvents();
 

@@ -16,16 +16,22 @@ std::vector<int32_t> RecordEntries(std::string_view record) {
 
 namespace {
 
+// The smallest and the largest of a window.
+void Extremes(const int32_t* first, int window, int32_t& low, int32_t& high) {
+  low = high = first[0];
+  for (int k = 1; k < window; ++k) {
+    low = std::min(low, first[k]);
+    high = std::max(high, first[k]);
+  }
+}
+
 // Sum of a window with its single lowest and single highest entry taken
 // out; 64 bits, so it stays exact.
 int64_t TrimmedSum(const int32_t* first, int window) {
   int64_t sum = 0;
-  int32_t low = first[0], high = first[0];
-  for (int k = 0; k < window; ++k) {
-    sum += first[k];
-    low = std::min(low, first[k]);
-    high = std::max(high, first[k]);
-  }
+  for (int k = 0; k < window; ++k) sum += first[k];
+  int32_t low = 0, high = 0;
+  Extremes(first, window, low, high);
   return sum - low - high;
 }
 
@@ -39,22 +45,15 @@ std::vector<double> RunningAverages(const std::vector<int32_t>& times,
   // The window slides: its sum follows the time that comes and the one that
   // goes, and its extremes need a fresh look only when one of them goes.
   int64_t sum = 0;
-  int32_t low = times[0], high = times[0];
-  for (int k = 0; k < window; ++k) {
-    sum += times[k];
-    low = std::min(low, times[k]);
-    high = std::max(high, times[k]);
-  }
+  for (int k = 0; k < window; ++k) sum += times[k];
+  int32_t low = 0, high = 0;
+  Extremes(times.data(), window, low, high);
   out.push_back(static_cast<double>(sum - low - high) / (window - 2));
   for (size_t i = 1; i + window <= times.size(); ++i) {
     const int32_t gone = times[i - 1], come = times[i + window - 1];
     sum += static_cast<int64_t>(come) - gone;
     if (gone == low || gone == high) {
-      low = high = come;
-      for (size_t k = i; k < i + window; ++k) {
-        low = std::min(low, times[k]);
-        high = std::max(high, times[k]);
-      }
+      Extremes(&times[i], window, low, high);
     } else {
       low = std::min(low, come);
       high = std::max(high, come);

@@ -8,16 +8,6 @@ command -v python3 >/dev/null || fail "python3 is missing (scripts/deps installs
 command -v xclip >/dev/null || fail "xclip is missing (scripts/deps installs it)"
 write_quick_settings "$APP"
 
-# 200 times on a learning curve; the 12th is the mis-tap.
-python3 - "$APP/book.txt" <<'PY'
-import random, sys
-random.seed(30)
-times = [max(900, int(random.gauss(2600 - 8 * i, 150))) for i in range(200)]
-times[11] = 50
-lines = [""] * 78
-lines[26] = ",".join(map(str, times))
-open(sys.argv[1], "w", newline="").write("".join(l + "\r\n" for l in lines))
-PY
 oll27() { sed -n 27p "$APP/自动保存.txt" | tr -d '\r'; }
 # The report's line of OLL 27: what its tile shows.
 report_line() {
@@ -28,15 +18,9 @@ report_line() {
   click_control "$stats" StatisticsWindow 按钮退出
   wait_gone "成绩统计"
 }
-figures() {   # count, average and best of the OLL 27 line, as the report writes them
-  python3 - "$(oll27)" <<'PY'
-import sys
-t = [int(x) for x in sys.argv[1].split(",")]
-print("出现次数：%d，平均成绩：%d.%02d，最快成绩：%d.%02d" % (
-    len(t), sum(t) // len(t) // 1000, sum(t) // len(t) // 10 % 100,
-    min(t) // 1000, min(t) // 10 % 100))
-PY
-}
+book() { python3 "$(dirname "$0")/../support/mis_tap_book.py" "$@"; }
+figures() { book --figures "$(oll27)"; }   # as the report writes them
+book "$APP/book.txt"
 
 start_app
 win=$(wait_window "$MAIN_TITLE")

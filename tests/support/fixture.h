@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "core/case_ref.h"
 #include "program/program.h"
+#include "storage/save_load_windows.h"
 #include "temp_dir.h"
 #include "toolkit/memory/memory_toolkit.h"
 #include "ui/control_names.h"
@@ -46,6 +47,17 @@ class ProgramTest : public ::testing::Test {
   Program& p() { return *program_; }
   ControlId Main(const std::string& name) {
     return tk_.Find(program_->main_window, name);
+  }
+  // Loads the score file of that name through the load window, as a user
+  // picks it there and clicks OK.
+  void LoadNamed(const Text& name) {
+    tk_.modal_scripts["LoadWindow"] = [this, name](WindowId w) {
+      const ControlId list = tk_.Find(w, names::kLoadFileList);
+      for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
+        if (tk_.ListItem(list, i) == name) tk_.ListSelect(list, i);
+      tk_.Click(tk_.Find(w, names::kLoadOk));
+    };
+    OpenLoadWindow(*program_);
   }
 
   TempDir dir_;

@@ -230,15 +230,7 @@ TEST_F(RecoveryTest, ALoadAsksBeforeDroppingUnsavedTimes) {
   std::string old;
   for (int i = 0; i < kCaseCount; ++i) old += "5000\r\n";
   WriteFile(dir_.path() / "old.txt", old);
-  auto load_old = [&] {
-    tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-      const ControlId list = tk_.Find(w, names::kLoadFileList);
-      for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
-        if (tk_.ListItem(list, i) == "old.txt") tk_.ListSelect(list, i);
-      tk_.Click(tk_.Find(w, names::kLoadOk));
-    };
-    OpenLoadWindow(p());
-  };
+  auto load_old = [&] { LoadNamed("old.txt"); };
   auto asked = [&](const char* count) {
     return tk_.messages.size() == 1 &&
            tk_.messages[0].kind == MessageKind::kQuestion &&

@@ -5,7 +5,6 @@
 #include "fixture.h"
 #include "results/accept.h"
 #include "storage/history_file.h"
-#include "storage/save_load_windows.h"
 
 namespace velquist {
 namespace {
@@ -209,15 +208,7 @@ TEST_F(UndoTest, ALoadAfterADeletionAsks) {
   std::string old;
   for (int i = 0; i < kCaseCount; ++i) old += "5000,60,5100\r\n";
   testing::WriteFile(dir_.path() / "old.txt", old);
-  auto load_old = [&] {
-    tk_.modal_scripts["LoadWindow"] = [&](WindowId w) {
-      const ControlId list = tk_.Find(w, names::kLoadFileList);
-      for (int i = 0; !tk_.ListItem(list, i).empty(); ++i)
-        if (tk_.ListItem(list, i) == "old.txt") tk_.ListSelect(list, i);
-      tk_.Click(tk_.Find(w, names::kLoadOk));
-    };
-    OpenLoadWindow(p());
-  };
+  auto load_old = [&] { LoadNamed("old.txt"); };
   load_old();
   ASSERT_EQ(Record(CaseSet::kOll, 9), "5000,60,5100");
   tk_.messages.clear();

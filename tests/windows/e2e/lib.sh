@@ -107,6 +107,17 @@ keyboard_attempt() {
   sleep 0.5
 }
 
+# Loads the only score file in the folder by Ctrl+L, from the main window $1.
+load_only_file() {
+  focus_main "$1"
+  xdotool key ctrl+l
+  local load
+  load=$(wait_window "读入成绩")
+  click_client_of "$load" 200 256 40 16    # the only *.txt file
+  click_client_of "$load" 200 256 48 236   # 确定
+  wait_gone "读入成绩"
+}
+
 # The file as UTF-8, failing when it is not valid GBK.
 gbk_file() {
   iconv -f GBK -t UTF-8 "$1" || fail "$1 is not GBK"

@@ -89,12 +89,7 @@ rm -f "$recovery"
 start_app
 win=$(wait_window "$MAIN_TITLE")
 sleep 1
-focus_main "$win"
-xdotool key ctrl+l
-load=$(wait_window "读入成绩")
-click_client_of "$load" 200 256 40 16    # the only *.txt file
-click_client_of "$load" 200 256 48 236   # 确定
-wait_gone "读入成绩"
+load_only_file "$win"
 click_main "$win" 48 292
 stats=$(wait_window "成绩统计")
 sleep 0.5

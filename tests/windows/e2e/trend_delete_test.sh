@@ -6,15 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 
 write_quick_settings "$APP"
-python3 - "$APP/book.txt" <<'PY'
-import random, sys
-random.seed(30)
-times = [max(900, int(random.gauss(2600 - 8 * i, 150))) for i in range(200)]
-times[11] = 50
-lines = [""] * 78
-lines[26] = ",".join(map(str, times))
-open(sys.argv[1], "w", newline="").write("".join(l + "\r\n" for l in lines))
-PY
 recovery="$APP/自动保存.txt"
 oll27() { sed -n 27p "$recovery" | tr -d '\r'; }
 # The report's line of OLL 27, from the clipboard: what its tile shows.
@@ -35,25 +26,14 @@ report_line() {
   wait_gone "成绩统计"
   printf '%s\n' "$report" | grep '^OLL27' | sed 's/^OLL27-*=*-*=*-*//'
 }
-figures() {
-  python3 - "$(oll27)" <<'PY'
-import sys
-t = [int(x) for x in sys.argv[1].split(",")]
-print("出现次数：%d，平均成绩：%d.%02d，最快成绩：%d.%02d" % (
-    len(t), sum(t) // len(t) // 1000, sum(t) // len(t) // 10 % 100,
-    min(t) // 1000, min(t) // 10 % 100))
-PY
-}
+book() { python3 "$(dirname "$0")/../../support/mis_tap_book.py" "$@"; }
+figures() { book --figures "$(oll27)"; }   # as the report writes them
+book "$APP/book.txt"
 
 start_app
 win=$(wait_window "$MAIN_TITLE")
 sleep 1
-focus_main "$win"
-xdotool key ctrl+l
-load=$(wait_window "读入成绩")
-click_client_of "$load" 200 256 40 16    # the only *.txt file
-click_client_of "$load" 200 256 48 236   # 确定
-wait_gone "读入成绩"
+load_only_file "$win"
 sleep 0.5
 book_before=$(cat "$recovery")
 [ "$(oll27)" = "$(sed -n 27p "$APP/book.txt" | tr -d '\r')" ] || fail "the book did not load"
