@@ -213,6 +213,8 @@ TEST_F(UndoTest, ALoadAfterADeletionAsks) {
   ASSERT_EQ(Record(CaseSet::kOll, 9), "5000,60,5100");
   tk_.messages.clear();
   DeleteTime(p(), {CaseSet::kOll, 9}, 1);
+  // The file the book came from changes only when the user saves.
+  EXPECT_EQ(testing::ReadFile(dir_.path() / "old.txt"), old);
   tk_.answers.push_back(Answer::kNo);
   load_old();
   ASSERT_EQ(tk_.messages.size(), 1u);

@@ -121,6 +121,29 @@ TEST_F(QtTrendWindowTest, ChooserKeysSwitchTheCaseAndTheChartIsDrawn) {
   EXPECT_EQ(chart->Data().series[0].points.size(), 1u);
 }
 
+// A click on a dot of the chart selects its line in the list of times, and
+// the chart rings it.
+TEST_F(QtTrendWindowTest, ClickOnADotSelectsItsTime) {
+  OpenTrendWindow(*p_);
+  auto* chart = dynamic_cast<ChartWidget*>(W(names::kTrendChart));
+  ASSERT_NE(chart, nullptr);
+  const ControlId list = tk_.Find(p_->trend_window, names::kTrendTimes);
+  EXPECT_EQ(tk_.ListSelected(list), -1);
+  const ChartData& data = chart->Data();
+  const ChartLayout l =
+      LayOutChart(data, chart->size(), QFontMetrics(chart->font()));
+  const ChartPoint& dot = data.series[0].points[99];
+  const ChartPixel at = PixelOf(data, l, dot);
+  QTest::mouseClick(chart, Qt::LeftButton, {},
+                    QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
+  const int row = tk_.ListSelected(list);
+  EXPECT_NEAR(row, static_cast<int>(dot.x) - 1,
+              1);  // a neighbour may be as near
+  EXPECT_TRUE(chart->Data().has_mark);
+  EXPECT_EQ(chart->Data().mark.x, row + 1);
+  EXPECT_TRUE(W(names::kTrendDelete)->isEnabled());
+}
+
 TEST_F(QtTrendWindowTest, SaveDialogAddsTheExtensionOfItsFilter) {
   QString seen_title;
   QTimer poll;
