@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,7 +13,6 @@
 
 #include "cube/cube.h"
 #include "cube/last_layer.h"
-#include "cube/two_phase.h"
 
 namespace velquist::cube {
 namespace {
@@ -56,18 +56,61 @@ Cube PictureOf(CaseSet set, int n) {
   return ::testing::AssertionSuccess();
 }
 
+// The case's algorithm as the shipped hint file gives it (a PLL line is led
+// by its name and a colon); the case table where no file was built.
+std::string HintAlgorithm(CaseSet set, int n) {
+  const std::string name = set == CaseSet::kOll ? "OLL" : "PLL";
+  std::ifstream file(std::string(VELQUIST_APP_DIR) + "/" + name + "/" + name +
+                     ".txt");
+  std::string line;
+  for (int i = 0; i < n && std::getline(file, line); ++i) {
+  }
+  if (!file) {
+    const CaseTable& t = BuiltInCaseTable();
+    return std::string((set == CaseSet::kOll ? t.oll : t.pll)[n - 1].algorithm);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const size_t colon = line.find("\xa3\xba");  // the colon in GBK
+  return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
+// The setup, then the U turn, then the hint's algorithm: the last layer
+// oriented (OLL) or solved up to a U turn (PLL).
+::testing::AssertionResult AlgorithmSolves(CaseSet set, int n,
+                                           const std::string& setup,
+                                           const std::string& u_turn) {
+  Cube cube;
+  for (const std::string& part : {setup, u_turn, HintAlgorithm(set, n)})
+    cube.Apply(ParseAlgorithm(part).moves);
+  cube = cube.WithStandardCenters();
+  const bool done =
+      FirstTwoLayersSolved(cube) &&
+      OrientationClass(OrientationOf(cube)) == SolvedOrientationClass() &&
+      (set == CaseSet::kOll ||
+       PermutationClass(PermutationOf(cube)) == SolvedPermutationClass());
+  if (done) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << setup << " then (" << u_turn << ") then " << HintAlgorithm(set, n);
+}
+
 TEST(SetupTest, EveryCaseOfBothSetsAtManySeeds) {
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
     for (int n = 1; n <= Count(set); ++n) {
+      const Algorithm undone =
+          Inverse(ParseAlgorithm(HintAlgorithm(set, n)).moves);
       for (uint64_t seed : {1u, 2u, 77u, 2024u, 99991u}) {
         SetupRandom random(seed * 100 + static_cast<uint64_t>(n));
         std::string previous;
         for (int k = 0; k < 4; ++k) {
-          const std::string setup = RandomSetup(set, n, random, previous);
-          EXPECT_TRUE(SetsUp(set, n, setup));
-          EXPECT_NE(setup, previous) << "the same setup twice in a row";
-          EXPECT_LE(ParseAlgorithm(setup).moves.size(), 20u) << setup;
-          previous = setup;
+          const DrawnSetup drawn = RandomSetup(set, n, random, previous);
+          EXPECT_TRUE(SetsUp(set, n, drawn.moves));
+          EXPECT_NE(drawn.moves, previous) << "the same setup twice in a row";
+          EXPECT_TRUE(ParseAlgorithm(drawn.moves).moves != undone)
+              << "the algorithm undone: " << drawn.moves;
+          EXPECT_LE(ParseAlgorithm(drawn.moves).moves.size(), 16u);
+          EXPECT_TRUE(
+              AlgorithmSolves(set, n, drawn.moves, UTurnText(drawn.u_turns)));
+          previous = drawn.moves;
         }
       }
     }
@@ -94,10 +137,11 @@ TEST(SetupTest, InstancesVaryPiecesAndAngles) {
 }
 
 TEST(SetupTest, SetupOfASolvedLastLayerIsEmptyAndMovesRoundTrip) {
-  EXPECT_TRUE(SolveTwoPhase(CubieCube{}).empty());
+  SetupRandom random(3);
+  EXPECT_TRUE(SetupMoves(CubieCube{}, random).empty());
   const std::vector<int> moves = {3, 0, 5, 2, 17, 10, 7};  // R U R' U' B' D2 F2
   const CubieCube state = Apply(CubieCube{}, moves);
-  EXPECT_EQ(Apply(state, SolveTwoPhase(state)), CubieCube{});
+  EXPECT_TRUE(SetupMoves(state, random).empty()) << "F2L broken: no setup";
   EXPECT_EQ(MovesText(moves), "R U R' U' B' D2 F2");
   EXPECT_EQ(Apply(state, InverseMoves(moves)), CubieCube{});
 }
