@@ -1,8 +1,8 @@
 // velquist-setup-tablegen BOUND [OUTPUT]: finds the shortest setups of all
-// last-layer positions up to BOUND moves (15 covers all but the 16-move
-// ones, which come from a U turn before or after a 14- or 15-move one),
-// prints the length distribution and writes the table the program
-// carries: per class of positions, a few of its shortest setups.
+// last-layer positions up to BOUND moves; a position one move longer is a U
+// turn before or after a shorter one, or else is solved on its own. Prints
+// the length distribution and writes the table the program carries: per
+// class of positions, a few of its shortest setups.
 //
 // The run behind the committed table:
 //   velquist-setup-tablegen 15 src/cube/last_layer_setups.bin
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cube/move_symmetry.h"
+#include "long_positions.h"
 #include "shortest_search.h"
 #include "table_file.h"
 
@@ -85,13 +86,21 @@ int main(int argc, char** argv) {
   const auto tables = std::chrono::steady_clock::now();
   const uint64_t nodes = search.Run(bound);
   const auto searched = std::chrono::steady_clock::now();
-  if (bound < 16) setupgen::FillByUTurns(search, bound);
+  uint64_t alone = 0;
+  if (bound < 16) {
+    setupgen::FillByUTurns(search, bound);
+    alone = setupgen::SolveUnreached(search, bound + 1, 8);
+  }
+  const auto filled = std::chrono::steady_clock::now();
   const auto seconds = [](auto a, auto b) {
     return std::chrono::duration<double>(b - a).count();
   };
-  std::printf("tables %.1f s, search %.1f s, %llu nodes\n",
-              seconds(start, tables), seconds(tables, searched),
-              static_cast<unsigned long long>(nodes));
+  std::printf(
+      "tables %.1f s, search %.1f s, %llu nodes; the rest %.1f s, "
+      "%llu nodes\n",
+      seconds(start, tables), seconds(tables, searched),
+      static_cast<unsigned long long>(nodes), seconds(searched, filled),
+      static_cast<unsigned long long>(alone));
   setupgen::PrintDistribution(search);
   if (argc < 3) return 0;
   return setupgen::WriteTable(search.found(), argv[2]) ? 0 : 1;

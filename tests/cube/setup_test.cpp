@@ -176,8 +176,46 @@ TEST(ScrambleToolTest, PrintsCountSetupsAndRefusesBadArguments) {
     EXPECT_EQ(run(name + " " + std::to_string(n) + " 5 --seed 9", &status), out)
         << "a seed gives the same setups";
   }
-  for (const char* bad : {"OLL 58", "PLL 0", "oll 3", "OLL", "PLL 3 x",
-                          "OLL 3 2 --seed", "OLL 3 2 --seed -1"}) {
+  // --angle: a tab and the U turn after which the hint's algorithm solves.
+  for (const auto& [set, n] :
+       {std::pair{CaseSet::kOll, 33}, std::pair{CaseSet::kPll, 7}}) {
+    const std::string name = set == CaseSet::kOll ? "OLL" : "PLL";
+    const std::string out =
+        run(name + " " + std::to_string(n) + " 12 --angle --seed 4", &status);
+    EXPECT_EQ(status, 0);
+    std::set<std::string> turns;
+    int lines = 0;
+    for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos;
+         at = nl + 1, ++lines) {
+      const std::string line = out.substr(at, nl - at);
+      const size_t tab = line.find('\t');
+      ASSERT_NE(tab, std::string::npos) << line;
+      const std::string turn = line.substr(tab + 1);
+      EXPECT_TRUE(turn == "" || turn == "U" || turn == "U2" || turn == "U'");
+      EXPECT_TRUE(AlgorithmSolves(set, n, line.substr(0, tab), turn));
+      turns.insert(turn);
+    }
+    EXPECT_EQ(lines, 12);
+    EXPECT_GT(turns.size(), 1u) << "the angle never changes";
+  }
+  // --lengths: a count per length, then the mean; none over 16.
+  const std::string lengths = run("--lengths PLL 500 --seed 2", &status);
+  EXPECT_EQ(status, 0);
+  int total = 0;
+  for (size_t at = 0, nl; (nl = lengths.find('\n', at)) != std::string::npos;
+       at = nl + 1) {
+    const std::string line = lengths.substr(at, nl - at);
+    if (line.rfind("mean\t", 0) == 0) continue;
+    const int length = std::stoi(line);
+    EXPECT_GE(length, 1) << line;
+    EXPECT_LE(length, 16) << line;
+    total += std::stoi(line.substr(line.find('\t') + 1));
+  }
+  EXPECT_EQ(total, 500) << lengths;
+  for (const char* bad :
+       {"OLL 58", "PLL 0", "oll 3", "OLL", "PLL 3 x", "OLL 3 2 --seed",
+        "OLL 3 2 --seed -1", "--lengths OLL", "--lengths OLL 5 --angle",
+        "--lengths XLL 5"}) {
     EXPECT_EQ(run(bad, &status), "") << bad;
     EXPECT_NE(status, 0) << bad;
   }
