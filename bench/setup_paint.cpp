@@ -30,12 +30,6 @@ using namespace velquist;
 
 namespace {
 
-double MonotonicMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 // Notes the clock at the first paint of the line after its text changed.
 class PaintProbe : public QObject {
  public:

@@ -95,7 +95,8 @@ class PositionSearch {
   std::vector<std::vector<int>> found_;
 };
 
-// The position of each number, for the numbers of reachable positions.
+}  // namespace
+
 std::vector<cube::CubieCube> EveryPosition() {
   std::vector<cube::CubieCube> all(cube::kLastLayerIndices);
   std::array<uint8_t, 4> cp = {0, 1, 2, 3};
@@ -119,8 +120,6 @@ std::vector<cube::CubieCube> EveryPosition() {
   } while (std::next_permutation(cp.begin(), cp.end()));
   return all;
 }
-
-}  // namespace
 
 uint64_t SolveUnreached(ShortestSearch& search, int length, int per_position) {
   const std::vector<cube::CubieCube> all = EveryPosition();

@@ -4,9 +4,15 @@
 // bounded below by the exact distance of its eight corners.
 #pragma once
 
+#include <vector>
+
+#include "cube/cubie.h"
 #include "shortest_search.h"
 
 namespace velquist::setupgen {
+
+// The position of each number, for the numbers of reachable positions.
+std::vector<cube::CubieCube> EveryPosition();
 
 // Finds setups of exactly `length` moves for every position the search has
 // not reached (up to `per_position` each) and offers them; returns the

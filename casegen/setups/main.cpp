@@ -6,12 +6,18 @@
 //
 // The run behind the committed table:
 //   velquist-setup-tablegen 15 src/cube/last_layer_setups.bin
+// velquist-setup-tablegen --complete IN OUT reads a table written before
+// and adds the positions it lacks.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "cube/move_symmetry.h"
+#include "cube/setup_table.h"
 #include "long_positions.h"
 #include "shortest_search.h"
 #include "table_file.h"
@@ -72,8 +78,33 @@ void PrintDistribution(const ShortestSearch& search) {
 }  // namespace
 }  // namespace velquist::setupgen
 
+namespace velquist::setupgen {
+namespace {
+
+// --complete IN OUT: takes the setups of a table written before, solves
+// the positions it lacks and writes the whole table again.
+int Complete(const char* in, const char* out) {
+  std::ifstream file(in, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
+  const cube::SetupTable table(bytes.data(), bytes.size());
+  if (!table.ok()) return 1;
+  ShortestSearch search(kKeep, kKeepOriented, 20261213);
+  for (const cube::CubieCube& c : EveryPosition())
+    for (const std::vector<int>& s : table.SetupsOf(c)) search.Offer(s);
+  const uint64_t nodes = SolveUnreached(search, 16, 8);
+  std::printf("the rest: %llu nodes\n", static_cast<unsigned long long>(nodes));
+  PrintDistribution(search);
+  return WriteTable(search.found(), out) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace velquist::setupgen
+
 int main(int argc, char** argv) {
   using namespace velquist;
+  if (argc == 4 && std::string(argv[1]) == "--complete")
+    return setupgen::Complete(argv[2], argv[3]);
   if (argc < 2) {
     std::fputs("usage: velquist-setup-tablegen BOUND [OUTPUT]\n", stderr);
     return 2;
