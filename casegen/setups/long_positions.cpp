@@ -59,8 +59,9 @@ class CornerDistances {
 
 class PositionSearch {
  public:
-  PositionSearch(const CornerDistances& corners, int length, int wanted)
-      : corners_(corners), length_(length), wanted_(wanted) {}
+  PositionSearch(const CornerDistances& corners, const ShortestSearch& f2l,
+                 int length, int wanted)
+      : corners_(corners), f2l_(f2l), length_(length), wanted_(wanted) {}
   std::vector<std::vector<int>> Run(const cube::CubieCube& position) {
     found_.clear();
     path_.clear();
@@ -76,7 +77,9 @@ class PositionSearch {
       if (c == cube::CubieCube{}) found_.push_back(path_);
       return;
     }
-    if (corners_(c) > length_ - depth) return;
+    if (corners_(c) > length_ - depth ||
+        f2l_.FirstTwoLayersBound(c) > length_ - depth)
+      return;
     for (int m = 0; m < kMoves && static_cast<int>(found_.size()) < wanted_;
          ++m) {
       const int face = m / 3;
@@ -89,6 +92,7 @@ class PositionSearch {
   }
 
   const CornerDistances& corners_;
+  const ShortestSearch& f2l_;
   int length_, wanted_;
   uint64_t nodes_ = 0;
   std::vector<int> path_;
@@ -124,7 +128,7 @@ std::vector<cube::CubieCube> EveryPosition() {
 uint64_t SolveUnreached(ShortestSearch& search, int length, int per_position) {
   const std::vector<cube::CubieCube> all = EveryPosition();
   const CornerDistances corners;
-  PositionSearch solver(corners, length, per_position);
+  PositionSearch solver(corners, search, length, per_position);
   for (int index = 0; index < cube::kLastLayerIndices; ++index) {
     // Solving one position of a class offers setups to all of it.
     if (search.found()[index].length != 0xFF) continue;

@@ -73,6 +73,18 @@ PieceCoordinate::PieceCoordinate(bool corners, std::vector<int> pieces)
   }
 }
 
+uint32_t PieceCoordinate::Of(const cube::CubieCube& c) const {
+  std::vector<int> places(pieces_.size()), twists(pieces_.size());
+  for (size_t k = 0; k < pieces_.size(); ++k) {
+    for (int i = 0; i < places_; ++i) {
+      if ((corners_ ? c.cp[i] : c.ep[i]) != pieces_[k]) continue;
+      places[k] = i;
+      twists[k] = corners_ ? c.co[i] : c.eo[i];
+    }
+  }
+  return static_cast<uint32_t>(Encode(places, twists));
+}
+
 int PieceCoordinate::Encode(const std::vector<int>& places,
                             const std::vector<int>& twists) const {
   int raw = 0, twist = 0;

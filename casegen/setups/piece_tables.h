@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cube/cubie.h"
+
 namespace velquist::setupgen {
 
 inline constexpr int kMoves = 18;
@@ -20,6 +22,8 @@ class PieceCoordinate {
   PieceCoordinate(bool corners, std::vector<int> pieces);
 
   int size() const { return size_; }
+  // The coordinate of a whole cube.
+  uint32_t Of(const cube::CubieCube& c) const;
   int solved() const { return solved_; }
   // The coordinate after face move `move` (0..17, as in cubie.h).
   uint32_t Move(uint32_t index, int move) const {

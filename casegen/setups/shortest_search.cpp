@@ -101,6 +101,13 @@ void ShortestSearch::Search(int depth, int last, int before_last,
   }
 }
 
+int ShortestSearch::FirstTwoLayersBound(const cube::CubieCube& c) const {
+  const size_t pairs = static_cast<size_t>(pair_.size());
+  const size_t cross = static_cast<size_t>(cross_b_.size());
+  return std::max(corners_pair_[corners_.Of(c) * pairs + pair_.Of(c)],
+                  cross_[cross_a_.Of(c) * cross + cross_b_.Of(c)]);
+}
+
 void ShortestSearch::Offer(const std::vector<int>& moves) {
   for (int t = 0; t < 8; ++t) {
     const std::vector<int> image = cube::TransformMoves(moves, t);

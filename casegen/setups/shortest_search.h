@@ -34,6 +34,9 @@ class ShortestSearch {
 
   const std::vector<Found>& found() const { return found_; }
 
+  // A lower bound on the moves that solve the first two layers of `c`.
+  int FirstTwoLayersBound(const cube::CubieCube& c) const;
+
  private:
   struct Copy {
     uint32_t corners, pair, cross_a, cross_b;
