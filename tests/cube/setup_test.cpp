@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -113,6 +114,30 @@ TEST(SetupTest, EveryCaseOfBothSetsAtManySeeds) {
           previous = drawn.moves;
         }
       }
+    }
+  }
+}
+
+// Draws of one case differ: of 60 in a row at least half are distinct, and
+// no ending of five moves comes in more than a fifth of them, so the
+// driller learns the cube, not the setup.
+TEST(SetupTest, DrawsOfOneCaseRarelyShareASetupOrItsEnding) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    for (int n = 1; n <= Count(set); ++n) {
+      SetupRandom random(static_cast<uint64_t>(n) * 31 + 7);
+      std::map<std::string, int> setups, endings;
+      std::string previous;
+      for (int k = 0; k < 60; ++k) {
+        previous = RandomSetup(set, n, random, previous).moves;
+        ++setups[previous];
+        size_t at = previous.size();
+        for (int moves = 0; moves < 5 && at != std::string::npos; ++moves)
+          at = at == 0 ? std::string::npos : previous.rfind(' ', at - 1);
+        ++endings[at == std::string::npos ? previous : previous.substr(at + 1)];
+      }
+      EXPECT_GE(setups.size(), 30u) << n;
+      for (const auto& [ending, times] : endings)
+        EXPECT_LE(times, 12) << n << ": " << ending;
     }
   }
 }
