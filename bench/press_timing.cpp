@@ -32,12 +32,6 @@ using namespace velquist;
 
 namespace {
 
-double MonotonicMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 // Notes the counter when a non-repeated key press reaches the watched
 // widget, before its handler runs.
 class ArrivalProbe : public QObject {

@@ -1,6 +1,7 @@
-// Setups for the drawn case: the first one after start-up (the solver's
-// tables included), each one after that, a whole draw with its setup in the
-// program, the tables' memory and the lengths over 10,000 setups.
+// Setups for the drawn case: the first one after start-up (reading the
+// table of setups included), each one after that, a whole draw with its
+// setup in the program, the table's memory and the lengths over 10,000
+// setups.
 //
 // Run the first-setup figure in a fresh process, before anything else:
 //   setup_bench --benchmark_filter=FirstSetup
@@ -10,11 +11,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <vector>
 
 #include "app/startup.h"
 #include "cube/setup.h"
-#include "cube/two_phase.h"
+#include "cube/setup_table.h"
 #include "program/program.h"
 #include "toolkit/memory/memory_toolkit.h"
 #include "ui/control_names.h"
@@ -24,16 +26,16 @@ namespace {
 
 using cube::CaseSet;
 
-// Registered first, so that it runs in a process that has no tables yet;
-// one iteration, since only the first setup pays for them.
+// Registered first, so that it runs in a process that has no table yet;
+// one iteration, since only the first setup pays for reading it.
 void BM_FirstSetup(benchmark::State& state) {
-  const bool had_tables = cube::TwoPhaseTablesReady();
+  const bool had_table = cube::SetupTableReady();
   cube::SetupRandom random(1);
   for (auto _ : state)
     benchmark::DoNotOptimize(cube::RandomSetup(CaseSet::kOll, 21, random));
-  state.counters["tables_built_here"] = had_tables ? 0 : 1;
+  state.counters["table_read_here"] = had_table ? 0 : 1;
   state.counters["table_bytes"] =
-      static_cast<double>(cube::TwoPhaseTableBytes());
+      static_cast<double>(cube::BuiltInSetupTable().Bytes());
 }
 BENCHMARK(BM_FirstSetup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -42,7 +44,7 @@ void BM_Setup(benchmark::State& state) {
   const CaseSet set = state.range(0) == 0 ? CaseSet::kOll : CaseSet::kPll;
   const int count = set == CaseSet::kOll ? cube::kOllCount : cube::kPllCount;
   cube::SetupRandom random(7);
-  cube::PrepareTwoPhaseTables();
+  cube::BuiltInSetupTable();
   int n = 0;
   for (auto _ : state)
     benchmark::DoNotOptimize(cube::RandomSetup(set, n++ % count + 1, random));
@@ -51,7 +53,7 @@ BENCHMARK(BM_Setup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Lengths and times over 10,000 setups, both sets, every case in turn.
 void BM_TenThousandSetups(benchmark::State& state) {
-  cube::PrepareTwoPhaseTables();
+  cube::BuiltInSetupTable();
   cube::SetupRandom random(2026);
   std::vector<int> lengths;
   std::vector<double> ms;
@@ -61,7 +63,7 @@ void BM_TenThousandSetups(benchmark::State& state) {
       const int n = set == CaseSet::kOll ? i / 2 % 57 + 1 : i / 2 % 21 + 1;
       const auto t0 = std::chrono::steady_clock::now();
       const cube::CubieCube c = cube::RandomInstance(set, n, random);
-      const std::vector<int> moves = cube::SetupMoves(c);
+      const std::vector<int> moves = cube::SetupMoves(c, random);
       ms.push_back(std::chrono::duration<double, std::milli>(
                        std::chrono::steady_clock::now() - t0)
                        .count());
@@ -72,8 +74,9 @@ void BM_TenThousandSetups(benchmark::State& state) {
   std::sort(ms.begin(), ms.end());
   state.counters["len_median"] = lengths[lengths.size() / 2];
   state.counters["len_max"] = lengths.back();
-  state.counters["len_over_20"] = static_cast<double>(
-      lengths.end() - std::upper_bound(lengths.begin(), lengths.end(), 20));
+  state.counters["len_mean"] =
+      static_cast<double>(std::accumulate(lengths.begin(), lengths.end(), 0)) /
+      static_cast<double>(lengths.size());
   state.counters["ms_median"] = ms[ms.size() / 2];
   state.counters["ms_p99"] = ms[ms.size() * 99 / 100];
   state.counters["ms_max"] = ms.back();
@@ -106,7 +109,7 @@ void BM_StartClickWithSetup(benchmark::State& state) {
   };
   tk.Click(find(names::kRadioOll));
   tk.Click(find(names::kMenuShowSetup));
-  cube::PrepareTwoPhaseTables();
+  cube::BuiltInSetupTable();
   for (auto _ : state) {
     tk.Click(find(names::kStart));
     state.PauseTiming();

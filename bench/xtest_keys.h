@@ -4,6 +4,9 @@
 
 struct XTestKeys;
 
+// The monotonic clock in milliseconds, the one the key senders note.
+double MonotonicMs();
+
 XTestKeys* OpenXTestKeys();  // null without a display
 void FocusXWindow(XTestKeys* k, unsigned long window);
 void SendSpace(XTestKeys* k, bool down);

@@ -5,7 +5,7 @@
 
 #include "cube/cube.h"
 #include "cube/last_layer.h"
-#include "cube/two_phase.h"
+#include "cube/setup_table.h"
 
 namespace velquist::cube {
 namespace {
@@ -29,6 +29,42 @@ std::array<uint8_t, 4> Shuffled(SetupRandom& random) {
   return p;
 }
 
+const CaseEntry& CaseEntryOf(CaseSet set, int number) {
+  const CaseTable& table = BuiltInCaseTable();
+  const auto& cases = set == CaseSet::kOll ? table.oll : table.pll;
+  if (number < 1 || number > static_cast<int>(cases.size())) std::abort();
+  return cases[number - 1];
+}
+
+bool LastLayerDone(CaseSet set, const Cube& cube) {
+  if (!FirstTwoLayersSolved(cube) ||
+      OrientationClass(OrientationOf(cube)) != SolvedOrientationClass())
+    return false;
+  return set == CaseSet::kOll ||
+         PermutationClass(PermutationOf(cube)) == SolvedPermutationClass();
+}
+
+// U turns at either end do not change what a sequence shows of a case.
+Algorithm WithoutOuterUTurns(Algorithm moves) {
+  const auto u_turn = [](const Move& m) {
+    return m.axis == Axis::kY && m.layers == kLayerPos;
+  };
+  while (!moves.empty() && u_turn(moves.back())) moves.pop_back();
+  size_t first = 0;
+  while (first < moves.size() && u_turn(moves[first])) ++first;
+  return Algorithm(moves.begin() + static_cast<long>(first), moves.end());
+}
+
+// Whether `setup` is the case's own algorithm undone, which a cuber who
+// knows the algorithm would recognise at once.
+bool UndoesTheAlgorithm(CaseSet set, int number,
+                        const std::vector<int>& setup) {
+  const Algorithm algorithm =
+      ParseAlgorithm(CaseEntryOf(set, number).algorithm).moves;
+  return WithoutOuterUTurns(ParseAlgorithm(MovesText(setup)).moves) ==
+         WithoutOuterUTurns(Inverse(algorithm));
+}
+
 CubieCube UTurns(int quarter_turns) {
   CubieCube c;
   for (int i = 0; i < quarter_turns; ++i) c = Multiply(c, FaceMove(kFaceU));
@@ -38,10 +74,8 @@ CubieCube UTurns(int quarter_turns) {
 }  // namespace
 
 CubieCube CaseState(CaseSet set, int number) {
-  const CaseTable& table = BuiltInCaseTable();
-  const auto& cases = set == CaseSet::kOll ? table.oll : table.pll;
-  if (number < 1 || number > static_cast<int>(cases.size())) std::abort();
-  const Cube cube = CaseOf(ParseAlgorithm(cases[number - 1].algorithm).moves);
+  const Cube cube =
+      CaseOf(ParseAlgorithm(CaseEntryOf(set, number).algorithm).moves);
   const Orientation o = OrientationOf(cube);
   const Permutation p = PermutationOf(cube);
   // The sticker model lists the top edges from UF, the pieces from UR.
@@ -73,20 +107,47 @@ CubieCube RandomInstance(CaseSet set, int number, SetupRandom& random) {
   return Multiply(Multiply(UTurns(before), c), UTurns(after));
 }
 
-std::vector<int> SetupMoves(const CubieCube& state) {
-  return InverseMoves(SolveTwoPhase(state));
+std::vector<int> SetupMoves(const CubieCube& state, SetupRandom& random) {
+  const std::vector<std::vector<int>> setups =
+      BuiltInSetupTable().SetupsOf(state);
+  if (setups.empty()) return {};
+  return setups[Below(random, static_cast<int>(setups.size()))];
 }
 
-std::string RandomSetup(CaseSet set, int number, SetupRandom& random,
-                        const std::string& previous) {
-  std::string setup;
-  // Every case has at least four different instances, so this ends at
-  // once in practice; the bound only keeps a broken table from hanging.
-  for (int attempt = 0; attempt < 64; ++attempt) {
-    setup = MovesText(SetupMoves(RandomInstance(set, number, random)));
-    if (setup != previous) break;
+std::string UTurnText(int u_turns) {
+  static const char* const kTurns[4] = {"", "U", "U2", "U'"};
+  return kTurns[u_turns & 3];
+}
+
+int AngleOfSetup(CaseSet set, int number, const std::vector<int>& setup) {
+  const Algorithm algorithm =
+      ParseAlgorithm(CaseEntryOf(set, number).algorithm).moves;
+  Cube start;
+  start.Apply(ParseAlgorithm(MovesText(setup)).moves);
+  for (const int u_turns : {0, 1, 3, 2}) {
+    Cube cube = start;
+    cube.Apply(ParseAlgorithm(UTurnText(u_turns)).moves);
+    cube.Apply(algorithm);
+    if (LastLayerDone(set, cube.WithStandardCenters())) return u_turns;
   }
-  return setup;
+  std::abort();  // a setup of another case
+}
+
+DrawnSetup RandomSetup(CaseSet set, int number, SetupRandom& random,
+                       const std::string& previous) {
+  DrawnSetup drawn;
+  // Every case has many different shortest setups, so this ends at once in
+  // practice; the bound only keeps a broken table from hanging.
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    const std::vector<int> moves =
+        SetupMoves(RandomInstance(set, number, random), random);
+    if (moves.empty()) continue;
+    drawn.moves = MovesText(moves);
+    drawn.u_turns = AngleOfSetup(set, number, moves);
+    if (drawn.moves != previous && !UndoesTheAlgorithm(set, number, moves))
+      break;
+  }
+  return drawn;
 }
 
 }  // namespace velquist::cube

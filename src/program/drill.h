@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,11 +39,17 @@ struct CubeSetup {
   bool drawn_at_start = false;
   // Quarter turns (clockwise, as a U turn) of the shown picture.
   int turn = 0;
+  // The turn of the picture that shows the case as the set-up cube shows
+  // it: the angle 随机角度 takes for a case drawn for its setup.
+  int setup_turn = 0;
   // The last setup shown: the same case twice in a row gets another one.
   std::string last_setup;
   // Apart from the case draw's generator, whose sequence stays as it is.
   bool seeded = false;
   std::mt19937_64 random;
+  // The table of setups being read on a thread of its own; waited for at
+  // the latest when the program ends.
+  std::future<void> table_read;
 };
 
 // One change of a record this run can take back: an accepted time, as it

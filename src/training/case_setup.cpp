@@ -1,6 +1,7 @@
 #include "training/case_setup.h"
 
 #include "cube/setup.h"
+#include "cube/setup_table.h"
 #include "training/case_drawing.h"
 #include "training/case_view.h"
 #include "training/drill_modes.h"
@@ -13,6 +14,16 @@ namespace {
 
 cube::CaseSet CubeSet(CaseSet set) {
   return set == CaseSet::kOll ? cube::CaseSet::kOll : cube::CaseSet::kPll;
+}
+
+// The table of setups takes some milliseconds to read; with setups shown it
+// is read on a thread of its own as soon as the window (or the menu item)
+// asks for them, so that the first start click finds it ready. A click
+// that comes sooner waits for the same reading.
+void ReadSetupTableAhead(Program& p) {
+  std::future<void>& f = p.drill.setup.table_read;
+  if (f.valid() || cube::SetupTableReady()) return;
+  f = std::async(std::launch::async, [] { cube::BuiltInSetupTable(); });
 }
 
 void ShowSetupClick(Program& p) {
@@ -28,6 +39,7 @@ bool ShowingSetups(const Program& p) {
 }
 
 void ApplySetupLine(Program& p) {
+  if (ShowingSetups(p)) ReadSetupTableAhead(p);
   const int want = kDesignedHeight + (ShowingSetups(p) ? kSetupLineHeight : 0);
   const int have = p.tk.GetClientSize(p.main_window).second;
   if (have == want) return;
@@ -45,8 +57,11 @@ bool SetUpCaseAtStart(Program& p) {
   if (!PickCase(p)) return false;
   s.drawn_at_start = true;
   const CaseRef c = p.attempt.current_case;
-  s.last_setup = cube::RandomSetup(CubeSet(c.set), c.number, SetupRandomOf(p),
-                                   s.last_setup);
+  const cube::DrawnSetup drawn = cube::RandomSetup(
+      CubeSet(c.set), c.number, SetupRandomOf(p), s.last_setup);
+  s.last_setup = drawn.moves;
+  // The hint's "(U)" undoes the picture's turn: both follow the cube.
+  s.setup_turn = (4 - drawn.u_turns) % 4;
   p.tk.SetText(s.line, s.last_setup);
   if (CubeOnlyOn(p)) p.tk.SetText(p.main.hint_edit, "");
   return true;

@@ -43,8 +43,13 @@ Text ShownHint(const Program& p) {
 }
 
 void ShowCase(Program& p) {
-  p.drill.setup.turn =
-      RandomAngleOn(p) ? static_cast<int>(SetupRandomOf(p)() % 4) : 0;
+  CubeSetup& s = p.drill.setup;
+  if (!RandomAngleOn(p))
+    s.turn = 0;
+  else if (s.drawn_at_start)
+    s.turn = s.setup_turn;  // the angle of the cube in the hand
+  else
+    s.turn = static_cast<int>(SetupRandomOf(p)() % 4);
   if (CubeOnlyOn(p)) {
     // The last case's hint would only mislead while this one is set up.
     p.tk.SetPicture(p.main.case_picture, Bytes());

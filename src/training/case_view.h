@@ -20,8 +20,9 @@ cube::SetupRandom& SetupRandomOf(Program& p);
 Text ShownHint(const Program& p);
 
 // At the draw (or the reveal second of a case drawn for its setup): picks
-// the picture's angle, then shows picture and hint unless the cube alone is
-// to tell the case.
+// the picture's angle (with 随机角度: that of the set-up cube when the case
+// was drawn for its setup, else a random one), then shows picture and hint
+// unless the cube alone is to tell the case.
 void ShowCase(Program& p);
 
 // At the stop: a case kept back so far is shown now.

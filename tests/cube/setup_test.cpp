@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,7 +14,6 @@
 
 #include "cube/cube.h"
 #include "cube/last_layer.h"
-#include "cube/two_phase.h"
 
 namespace velquist::cube {
 namespace {
@@ -56,20 +57,87 @@ Cube PictureOf(CaseSet set, int n) {
   return ::testing::AssertionSuccess();
 }
 
+// The case's algorithm as the shipped hint file gives it (a PLL line is led
+// by its name and a colon); the case table where no file was built.
+std::string HintAlgorithm(CaseSet set, int n) {
+  const std::string name = set == CaseSet::kOll ? "OLL" : "PLL";
+  std::ifstream file(std::string(VELQUIST_APP_DIR) + "/" + name + "/" + name +
+                     ".txt");
+  std::string line;
+  for (int i = 0; i < n && std::getline(file, line); ++i) {
+  }
+  if (!file) {
+    const CaseTable& t = BuiltInCaseTable();
+    return std::string((set == CaseSet::kOll ? t.oll : t.pll)[n - 1].algorithm);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const size_t colon = line.find("\xa3\xba");  // the colon in GBK
+  return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
+// The setup, then the U turn, then the hint's algorithm: the last layer
+// oriented (OLL) or solved up to a U turn (PLL).
+::testing::AssertionResult AlgorithmSolves(CaseSet set, int n,
+                                           const std::string& setup,
+                                           const std::string& u_turn) {
+  Cube cube;
+  for (const std::string& part : {setup, u_turn, HintAlgorithm(set, n)})
+    cube.Apply(ParseAlgorithm(part).moves);
+  cube = cube.WithStandardCenters();
+  const bool done =
+      FirstTwoLayersSolved(cube) &&
+      OrientationClass(OrientationOf(cube)) == SolvedOrientationClass() &&
+      (set == CaseSet::kOll ||
+       PermutationClass(PermutationOf(cube)) == SolvedPermutationClass());
+  if (done) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << setup << " then (" << u_turn << ") then " << HintAlgorithm(set, n);
+}
+
 TEST(SetupTest, EveryCaseOfBothSetsAtManySeeds) {
   for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
     for (int n = 1; n <= Count(set); ++n) {
+      const Algorithm undone =
+          Inverse(ParseAlgorithm(HintAlgorithm(set, n)).moves);
       for (uint64_t seed : {1u, 2u, 77u, 2024u, 99991u}) {
         SetupRandom random(seed * 100 + static_cast<uint64_t>(n));
         std::string previous;
         for (int k = 0; k < 4; ++k) {
-          const std::string setup = RandomSetup(set, n, random, previous);
-          EXPECT_TRUE(SetsUp(set, n, setup));
-          EXPECT_NE(setup, previous) << "the same setup twice in a row";
-          EXPECT_LE(ParseAlgorithm(setup).moves.size(), 20u) << setup;
-          previous = setup;
+          const DrawnSetup drawn = RandomSetup(set, n, random, previous);
+          EXPECT_TRUE(SetsUp(set, n, drawn.moves));
+          EXPECT_NE(drawn.moves, previous) << "the same setup twice in a row";
+          EXPECT_TRUE(ParseAlgorithm(drawn.moves).moves != undone)
+              << "the algorithm undone: " << drawn.moves;
+          EXPECT_LE(ParseAlgorithm(drawn.moves).moves.size(), 16u);
+          EXPECT_TRUE(
+              AlgorithmSolves(set, n, drawn.moves, UTurnText(drawn.u_turns)));
+          previous = drawn.moves;
         }
       }
+    }
+  }
+}
+
+// Draws of one case differ: of 60 in a row at least half are distinct, and
+// no ending of five moves comes in more than a fifth of them, so the
+// driller learns the cube, not the setup.
+TEST(SetupTest, DrawsOfOneCaseRarelyShareASetupOrItsEnding) {
+  for (CaseSet set : {CaseSet::kOll, CaseSet::kPll}) {
+    for (int n = 1; n <= Count(set); ++n) {
+      SetupRandom random(static_cast<uint64_t>(n) * 31 + 7);
+      std::map<std::string, int> setups, endings;
+      std::string previous;
+      for (int k = 0; k < 60; ++k) {
+        previous = RandomSetup(set, n, random, previous).moves;
+        ++setups[previous];
+        size_t at = previous.size();
+        for (int moves = 0; moves < 5 && at != std::string::npos; ++moves)
+          at = at == 0 ? std::string::npos : previous.rfind(' ', at - 1);
+        ++endings[at == std::string::npos ? previous : previous.substr(at + 1)];
+      }
+      EXPECT_GE(setups.size(), 30u) << n;
+      for (const auto& [ending, times] : endings)
+        EXPECT_LE(times, 12) << n << ": " << ending;
     }
   }
 }
@@ -94,10 +162,11 @@ TEST(SetupTest, InstancesVaryPiecesAndAngles) {
 }
 
 TEST(SetupTest, SetupOfASolvedLastLayerIsEmptyAndMovesRoundTrip) {
-  EXPECT_TRUE(SolveTwoPhase(CubieCube{}).empty());
+  SetupRandom random(3);
+  EXPECT_TRUE(SetupMoves(CubieCube{}, random).empty());
   const std::vector<int> moves = {3, 0, 5, 2, 17, 10, 7};  // R U R' U' B' D2 F2
   const CubieCube state = Apply(CubieCube{}, moves);
-  EXPECT_EQ(Apply(state, SolveTwoPhase(state)), CubieCube{});
+  EXPECT_TRUE(SetupMoves(state, random).empty()) << "F2L broken: no setup";
   EXPECT_EQ(MovesText(moves), "R U R' U' B' D2 F2");
   EXPECT_EQ(Apply(state, InverseMoves(moves)), CubieCube{});
 }
@@ -132,8 +201,46 @@ TEST(ScrambleToolTest, PrintsCountSetupsAndRefusesBadArguments) {
     EXPECT_EQ(run(name + " " + std::to_string(n) + " 5 --seed 9", &status), out)
         << "a seed gives the same setups";
   }
-  for (const char* bad : {"OLL 58", "PLL 0", "oll 3", "OLL", "PLL 3 x",
-                          "OLL 3 2 --seed", "OLL 3 2 --seed -1"}) {
+  // --angle: a tab and the U turn after which the hint's algorithm solves.
+  for (const auto& [set, n] :
+       {std::pair{CaseSet::kOll, 33}, std::pair{CaseSet::kPll, 7}}) {
+    const std::string name = set == CaseSet::kOll ? "OLL" : "PLL";
+    const std::string out =
+        run(name + " " + std::to_string(n) + " 12 --angle --seed 4", &status);
+    EXPECT_EQ(status, 0);
+    std::set<std::string> turns;
+    int lines = 0;
+    for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos;
+         at = nl + 1, ++lines) {
+      const std::string line = out.substr(at, nl - at);
+      const size_t tab = line.find('\t');
+      ASSERT_NE(tab, std::string::npos) << line;
+      const std::string turn = line.substr(tab + 1);
+      EXPECT_TRUE(turn == "" || turn == "U" || turn == "U2" || turn == "U'");
+      EXPECT_TRUE(AlgorithmSolves(set, n, line.substr(0, tab), turn));
+      turns.insert(turn);
+    }
+    EXPECT_EQ(lines, 12);
+    EXPECT_GT(turns.size(), 1u) << "the angle never changes";
+  }
+  // --lengths: a count per length, then the mean; none over 16.
+  const std::string lengths = run("--lengths PLL 500 --seed 2", &status);
+  EXPECT_EQ(status, 0);
+  int total = 0;
+  for (size_t at = 0, nl; (nl = lengths.find('\n', at)) != std::string::npos;
+       at = nl + 1) {
+    const std::string line = lengths.substr(at, nl - at);
+    if (line.rfind("mean\t", 0) == 0) continue;
+    const int length = std::stoi(line);
+    EXPECT_GE(length, 1) << line;
+    EXPECT_LE(length, 16) << line;
+    total += std::stoi(line.substr(line.find('\t') + 1));
+  }
+  EXPECT_EQ(total, 500) << lengths;
+  for (const char* bad :
+       {"OLL 58", "PLL 0", "oll 3", "OLL", "PLL 3 x", "OLL 3 2 --seed",
+        "OLL 3 2 --seed -1", "--lengths OLL", "--lengths OLL 5 --angle",
+        "--lengths XLL 5"}) {
     EXPECT_EQ(run(bad, &status), "") << bad;
     EXPECT_NE(status, 0) << bad;
   }

@@ -76,6 +76,18 @@ click_control() {
   xdotool mousemove --window "$1" $point click 1
 }
 
+# click_with_setup_line ID CONTROL: clicks a control of the main window ID
+# while 显示打乱 makes the window 48 rows taller than its table (the menu bar
+# is what is left above the table's client area and the line).
+click_with_setup_line() {
+  local x y w h client_h
+  read -r x y w h <<<"$(control_rect MainWindow "$2")"
+  read -r _ _ _ client_h <<<"$(control_rect MainWindow -)"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" $((x + w / 2)) \
+    $((y + h / 2 + HEIGHT - client_h - 48)) click 1
+}
+
 # Starts the program in the background; arguments, if any, are a command
 # that runs it (the program's path is appended to them).
 start_app() {

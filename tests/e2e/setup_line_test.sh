@@ -46,16 +46,6 @@ for y in range(top, min(top + h, height)):
 print(dark)
 PY
 }
-# The window is taller than its table by the setup line, so the menu bar's
-# height is what is left above the table's client area and the line.
-click_setup_control() {
-  local x y w h client_h
-  read -r x y w h <<<"$(control_rect MainWindow "$1")"
-  read -r _ _ _ client_h <<<"$(control_rect MainWindow -)"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  xdotool mousemove --window "$win" $((x + w / 2)) \
-    $((y + h / 2 + HEIGHT - client_h - 48)) click 1
-}
 line_dark() { dark_pixels 0 544 848 40; }
 picture_dark() { dark_pixels 68 12 160 160; }
 hint_dark() { dark_pixels 60 420 224 28; }
@@ -64,7 +54,7 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$HEIGHT" -ge 588 ] || fail "window $HEIGHT rows tall: no room for the setup line"
 [ "$(line_dark)" -eq 0 ] || fail "setup line not empty before the first attempt"
 
-click_setup_control 标签时间        # the time display: the window gets the keys
+click_with_setup_line "$win" 标签时间        # the time display: the window gets the keys
 xdotool key space                 # 开始准备: the case is drawn now
 sleep 0.4
 [ "$(line_dark)" -gt 50 ] || fail "no setup shown at the start click"
@@ -84,9 +74,9 @@ sleep 0.6
 [ "$(hint_dark)" -gt 10 ] || fail "no hint after the stop"
 [ "$(line_dark)" -gt 50 ] || fail "the setup line was cleared by the stop"
 
-click_setup_control 按钮放弃        # 放弃成绩
+click_with_setup_line "$win" 按钮放弃        # 放弃成绩
 sleep 0.3
-click_setup_control 按钮退出        # 退出程序
+click_with_setup_line "$win" 按钮退出        # 退出程序
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 ini=$(utf8_of "$APP/OP.ini")

@@ -11,7 +11,7 @@
 #include "cube/case_table.h"
 #include "cube/cube.h"
 #include "cube/last_layer.h"
-#include "cube/two_phase.h"
+#include "cube/setup_table.h"
 #include "fixture.h"
 #include "ui/main_window_def.h"
 
@@ -195,20 +195,55 @@ TEST_F(CaseSetupTest, ItemsSurviveARestart) {
             kDesignedHeight + kSetupLineHeight);
 }
 
-// Start-up does not grow: a program that opens with setups shown builds the
-// solver's tables only for its first setup.
-TEST_F(CaseSetupTest, StartUpLeavesTheTablesForTheFirstSetup) {
-  if (cube::TwoPhaseTablesReady()) GTEST_SKIP() << "built earlier in this run";
+// With 显示打乱 the picture is turned as the set-up cube shows the case, and
+// the hint's U turn is the one after which the case's algorithm solves the
+// cube in the hand; without a setup the picture's angle stays random.
+TEST_F(CaseSetupTest, RandomAngleFollowsTheSetUpCube) {
+  const int kCase = 7;  // Gc: no turn of it looks like another
+  OnlyCase(CaseSet::kPll, kCase);
+  tk_.Click(Main(names::kMenuRandomAngle));
+  tk_.Click(Main(names::kMenuShowSetup));
+  const char* const kLead[4] = {"", "(U') ", "(U2) ", "(U) "};
+  const char* const kUTurn[4] = {"", "U'", "U2", "U"};
+  const std::string algorithm(
+      cube::BuiltInCaseTable().pll[kCase - 1].algorithm);
+  std::set<int> turns;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    StartToStop([&] {
+      const int turn = tk_.GetPictureTurn(Main(names::kCasePicture));
+      turns.insert(turn);
+      EXPECT_EQ(Hint(), std::string(kLead[turn]) + "hint PLL 7");
+      cube::Cube c;
+      for (const std::string& part :
+           {Line(), std::string(kUTurn[turn]), algorithm})
+        c.Apply(cube::ParseAlgorithm(part).moves);
+      c = c.WithStandardCenters();
+      EXPECT_TRUE(cube::FirstTwoLayersSolved(c) &&
+                  cube::PermutationClass(cube::PermutationOf(c)) ==
+                      cube::SolvedPermutationClass())
+          << Line() << " then " << kUTurn[turn] << " then " << algorithm;
+    });
+    Accept();
+  }
+  EXPECT_EQ(turns, (std::set<int>{0, 1, 2, 3}));
+}
+
+// With setups shown, the window's creation starts reading the table of
+// setups on a thread of its own, so that the first start click finds it
+// ready; without them nothing is read.
+TEST_F(CaseSetupTest, TheSetupTableIsReadAheadOnlyWhenSetupsShow) {
+  EXPECT_FALSE(p().drill.setup.table_read.valid());
   testing::WriteFile(dir_.path() / "OP.ini",
                      Gbk("[训练内容]\r\n显示打乱=是\r\n"));
   MemoryToolkit tk2;
   Program again(tk2, dir_.str());
   LoadMainWindow(again);
-  EXPECT_TRUE(
-      tk2.IsChecked(tk2.Find(again.main_window, names::kMenuShowSetup)));
-  EXPECT_FALSE(cube::TwoPhaseTablesReady());
+  EXPECT_TRUE(again.drill.setup.table_read.valid() || cube::SetupTableReady());
+  if (again.drill.setup.table_read.valid()) again.drill.setup.table_read.wait();
+  EXPECT_TRUE(cube::SetupTableReady());
   tk2.Click(tk2.Find(again.main_window, names::kStart));
-  EXPECT_TRUE(cube::TwoPhaseTablesReady());
+  EXPECT_FALSE(
+      tk2.GetText(tk2.Find(again.main_window, names::kSetupLine)).empty());
 }
 
 }  // namespace
