@@ -52,18 +52,38 @@ DataDirLock::~DataDirLock() {
 
 #else
 
+namespace {
+
+// Shared read, write and delete: a second program opens the file and finds
+// the byte locked, and the holder can still delete the file as it ends.
+constexpr DWORD kShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE OpenLockFile(const std::wstring& path) {
+  // FILE_ATTRIBUTE_HIDDEN keeps it out of sight.
+  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                           kShareAll, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (h == INVALID_HANDLE_VALUE)
+    h = ::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return h;
+}
+
+}  // namespace
+
 DataDirLock::DataDirLock(const std::string& data_dir) {
   const std::wstring path =
       NativePath(JoinPath(data_dir, kLockFileName)).native();
-  // Shared read and write, so that a second program can open the file and
-  // find the byte locked; FILE_ATTRIBUTE_HIDDEN keeps it out of sight.
-  HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
-  if (h == INVALID_HANDLE_VALUE)
-    h = ::CreateFileW(path.c_str(), GENERIC_READ,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = OpenLockFile(path);
+  // A program that is just ending deletes the file: until its handle is
+  // closed, a moment later, the file refuses to be opened.
+  for (int tries = 0; h == INVALID_HANDLE_VALUE &&
+                      ::GetLastError() == ERROR_ACCESS_DENIED && tries < 10;
+       ++tries) {
+    ::Sleep(5);
+    h = OpenLockFile(path);
+  }
   if (h == INVALID_HANDLE_VALUE) return;
   OVERLAPPED at{};
   if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
@@ -78,8 +98,16 @@ DataDirLock::DataDirLock(const std::string& data_dir) {
 }
 
 DataDirLock::~DataDirLock() {
-  // Closing the handle releases the lock; so does the end of the process.
-  if (handle_) ::CloseHandle(static_cast<HANDLE>(handle_));
+  if (!handle_) return;
+  // The file goes with the program, as Explorer shows dot-files: marked for
+  // deletion while the lock is still ours, so no other copy's lock file is
+  // ever deleted. Closing the handle releases the lock and deletes it; a
+  // crash leaves the file, and its lock goes with the process.
+  FILE_DISPOSITION_INFO dispose{};
+  dispose.DeleteFile = TRUE;
+  ::SetFileInformationByHandle(static_cast<HANDLE>(handle_),
+                               FileDispositionInfo, &dispose, sizeof dispose);
+  ::CloseHandle(static_cast<HANDLE>(handle_));
 }
 
 #endif

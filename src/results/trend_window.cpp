@@ -247,6 +247,7 @@ WindowDef TrendWindowDef() {
   // It stays beside the timer: Space and Ctrl+Z typed here still drive the
   // practice, and opening it leaves the keyboard with the main window.
   w.keys_to_owner = true;
+  w.closes_on_escape = true;
   using K = ControlKind;
   auto& c = w.controls;
   constexpr int kPanelLeft = kWidth - kPanelWidth - 8;

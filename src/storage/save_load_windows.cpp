@@ -39,6 +39,7 @@ WindowDef SaveWindowDef() {
   w.title = Gbk("保存成绩");
   w.client_width = 360;
   w.client_height = 112;
+  w.closes_on_escape = true;
   ControlDef label =
       MakeControl(names::kSaveLabel, ControlKind::kLabel, "", 8, 8, 344, 32,
                   "请在下面输入你想要保存的文件名（例如：kelvaro），您的"
@@ -63,6 +64,7 @@ WindowDef LoadWindowDef() {
   w.title = Gbk("读入成绩");
   w.client_width = 200;
   w.client_height = 256;
+  w.closes_on_escape = true;
   w.controls.push_back(MakeControl(names::kLoadFileList, ControlKind::kListBox,
                                    "", 8, 8, 180, 208));
   w.controls.push_back(MakeControl(names::kLoadOk, ControlKind::kButton, "", 8,

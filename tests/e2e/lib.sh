@@ -90,8 +90,11 @@ click_with_setup_line() {
 
 # Starts the program in the background; arguments, if any, are a command
 # that runs it (the program's path is appended to them).
+# The program runs in VELQUIST_APP_LOCALE when it is set; the tools keep the
+# caller's UTF-8 locale, which xdotool needs to match Chinese window titles.
 start_app() {
-  "$@" "$APP/velquist" >"$WORK/out.log" 2>&1 &
+  env ${VELQUIST_APP_LOCALE:+LC_ALL="$VELQUIST_APP_LOCALE"} "$@" "$APP/velquist" \
+    >"$WORK/out.log" 2>&1 &
   PID=$!
 }
 

@@ -294,6 +294,26 @@ TEST_F(SaveLoadTest, EnterInTheNameBoxActsAsOk) {
   EXPECT_TRUE(fs::is_regular_file(dir_.path() / "abc.txt"));
 }
 
+// Esc in either window is its 取消: the window goes, nothing is written or
+// read, no message.
+TEST_F(SaveLoadTest, EscIsCancel) {
+  auto esc = [&](WindowId w, const std::string& focus) {
+    tk_.SetFocus(tk_.Find(w, focus));
+    tk_.PressKey(static_cast<int>(Key::kEscape));
+    tk_.ReleaseKey(static_cast<int>(Key::kEscape));
+    EXPECT_FALSE(tk_.IsAlive(w));
+  };
+  WithSaveWindow([&](WindowId w) {
+    tk_.Type(tk_.Find(w, names::kSaveNameEdit), "abc");
+    esc(w, names::kSaveNameEdit);
+  });
+  EXPECT_FALSE(fs::exists(dir_.path() / "abc.txt"));
+  const std::string book = p().score_book[0];
+  WithLoadWindow([&](WindowId w) { esc(w, names::kLoadFileList); });
+  EXPECT_EQ(p().score_book[0], book);
+  EXPECT_TRUE(tk_.messages.empty());
+}
+
 TEST_F(SaveLoadTest, ListHoldsTheTxtFilesInDirectoryOrder) {
   for (const char* name :
        {"b.txt", "a.txt", ".hidden.txt", "UP.TXT", "a.txt.bak", "atxt"})

@@ -87,6 +87,13 @@ TEST_F(TrendWindowTest, StartsOnTheCaseDrawnLastElseTheFirstWithTimes) {
   tk_.Click(In(w, names::kTrendClose));
   EXPECT_FALSE(tk_.IsAlive(w));
   EXPECT_EQ(p().trend_window, kNoWindow);
+  // Esc typed in it closes it the same way.
+  w = Open();
+  tk_.SetFocus(In(w, names::kTrendCase));
+  tk_.PressKey(static_cast<int>(Key::kEscape));
+  EXPECT_FALSE(tk_.IsAlive(w));
+  EXPECT_EQ(p().trend_window, kNoWindow);
+  tk_.ReleaseKey(static_cast<int>(Key::kEscape));
   // Of the set on view.
   tk_.Click(Main(names::kRadioPll));
   w = Open();

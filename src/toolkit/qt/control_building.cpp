@@ -1,7 +1,9 @@
 // Building controls from their definitions: at once, or, for a container
 // marked to be built when shown, when its page first comes on view.
+#include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -9,6 +11,20 @@
 #include "toolkit/qt/window_shell.h"
 
 namespace velquist {
+
+namespace {
+
+// A check box or radio button whose mark and caption take more room in our
+// style than the layout gives it widens, up to its parent's edge.
+void WidenToCaption(QWidget* w) {
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  if (!b || b->text().isEmpty() || !b->parentWidget()) return;
+  const int room = b->parentWidget()->width() - b->x() - 2;
+  const int want = std::min(b->sizeHint().width(), room);
+  if (want > b->width()) b->resize(want, b->height());
+}
+
+}  // namespace
 
 void QtToolkit::BuildControl(WindowId wid, const ControlDef& d) {
   Window& win = *windows_[wid];
@@ -59,6 +75,8 @@ void QtToolkit::MakeWidget(ControlId id) {
     if (d.kind != ControlKind::kMenu && d.kind != ControlKind::kPage)
       w->setGeometry(d.left, d.top, d.width, d.height);
     if (d.font.face.size() || d.font.pixel_height) w->setFont(MakeFont(d.font));
+    if (d.kind == ControlKind::kRadio || d.kind == ControlKind::kCheckBox)
+      WidenToCaption(w);
     w->setEnabled(d.enabled);
     // Children show with their window; only a page is hidden by its stack.
     if (d.clickable)

@@ -10,6 +10,7 @@
 #include "toolkit/qt/link_label.h"
 #include "toolkit/qt/qt_colours.h"
 #include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/tight_label.h"
 
 namespace velquist {
 
@@ -83,7 +84,8 @@ BuiltControl MakeLabel(const ControlContext& c) {
     SetColours(big, d.text_colour, d.background);
     return {big, nullptr, nullptr, std::make_unique<BigTextAccess>(big)};
   }
-  auto* l = new QLabel(caption, c.parent);
+  QLabel* l = d.word_wrap ? new TightLabel(caption, c.parent)
+                          : new QLabel(caption, c.parent);
   Qt::Alignment a = d.align == HAlign::kCenter  ? Qt::AlignHCenter
                     : d.align == HAlign::kRight ? Qt::AlignRight
                                                 : Qt::AlignLeft;

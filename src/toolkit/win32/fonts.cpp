@@ -128,7 +128,10 @@ HFONT FontFor(const FontDef& def, int dpi) {
   LOGFONTW lf{};
   const int pixels =
       def.pixel_height > 0 ? def.pixel_height : InterfacePixels();
-  lf.lfHeight = -ScaleTo(pixels, dpi);
+  // Rounded down: the controls' sizes round to the nearest pixel, and a
+  // font half a pixel larger than its scale makes a caption that fits at
+  // 96 DPI overflow at 144.
+  lf.lfHeight = -(pixels * dpi / 96);
   lf.lfWeight = def.weight;
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfQuality = CLEARTYPE_QUALITY;

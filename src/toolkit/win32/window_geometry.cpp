@@ -3,6 +3,7 @@
 // growing a window by (outer - client) gives exactly the designed client
 // area at any DPI.
 #include <algorithm>
+#include <string>
 
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/win32_internal.h"
@@ -24,6 +25,25 @@ Frame FrameOf(HWND h) {
   f.frame_w = (f.outer.right - f.outer.left) - f.client.right;
   f.frame_h = (f.outer.bottom - f.outer.top) - f.client.bottom;
   return f;
+}
+
+// How many pixels a check box's wrapped caption needs beyond its height,
+// in its own font, beside the box.
+int CaptionExcess(HWND h, HFONT font, int dpi, int width, int height) {
+  const int length = GetWindowTextLengthW(h);
+  if (length <= 0) return 0;
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(h, text.data(), length + 1)));
+  HDC dc = GetDC(h);
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT r{0, 0,
+         width - GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) - ScaleTo(4, dpi),
+         0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+            DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(h, dc);
+  return std::max(0, static_cast<int>(r.bottom - r.top) - height);
 }
 
 }  // namespace
@@ -111,10 +131,20 @@ void Win32Toolkit::Place(Control& c) {
   if (!c.hwnd) return;
   const int dpi = windows_[c.window]->dpi;
   int height = ScaleTo(c.rect.height, dpi);
+  int top = ScaleTo(c.rect.top, dpi);
   // A drop-down list's height includes its opened list.
   if (c.def.kind == ControlKind::kComboBox) height += ScaleTo(240, dpi);
-  SetWindowPos(c.hwnd, nullptr, ScaleTo(c.rect.left, dpi),
-               ScaleTo(c.rect.top, dpi),
+  // A check box whose caption wraps into lines taller than the box (faces
+  // with taller lines than the layout's) grows a little, about its middle,
+  // into the gaps the layout leaves around it.
+  if (c.def.kind == ControlKind::kCheckBox) {
+    const int grow = std::min(
+        ScaleTo(4, dpi), CaptionExcess(c.hwnd, FontFor(c.def.font, dpi), dpi,
+                                       ScaleTo(c.rect.width, dpi), height));
+    top -= grow / 2;
+    height += grow;
+  }
+  SetWindowPos(c.hwnd, nullptr, ScaleTo(c.rect.left, dpi), top,
                std::max(0, ScaleTo(c.rect.width, dpi)), std::max(0, height),
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (c.frame)

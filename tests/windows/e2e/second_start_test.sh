@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A second velquist.exe on the same folder brings the running one forward
 # and ends at once with 0; the running one goes on and nothing else opens.
+# The lock file beside the exe lives as long as the running program: the
+# second start leaves it, the program's end takes it away.
 source "$(dirname "$0")/lib.sh"
 
 write_quick_settings "$APP"
@@ -19,8 +21,10 @@ took=$((($(date +%s%N) - start) / 1000000))
 kill -0 "$PID" 2>/dev/null || fail "the running program ended"
 [ "$(xdotool search --onlyvisible --name "$MAIN_TITLE" | wc -l)" -eq 1 ] ||
   fail "not exactly one main window"
+[ -f "$APP/.velquist.lock" ] || fail "the second start removed the running program's lock file"
 shot "after"
 xdotool key alt+F4
 wait_exit
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+[ ! -e "$APP/.velquist.lock" ] || fail "the lock file stayed after the program ended"
 echo "second start under Wine: ok ($took ms)"

@@ -63,6 +63,22 @@ if [ -n "$(xdotool search --onlyvisible --name "成绩统计" 2>/dev/null || tru
 fi
 wait_gone "成绩统计"
 
+# --- Esc in 保存成绩 and in 读入成绩 is their 取消: nothing saved, nothing read.
+focus_main "$win"
+xdotool key ctrl+s
+save=$(wait_window "保存成绩")
+click_client_of "$save" 360 112 176 58   # the file name
+xdotool type -- "escaped"
+xdotool key Escape
+wait_gone "保存成绩"
+[ ! -e "$APP/escaped.txt" ] || fail "Esc in the save window saved escaped.txt"
+focus_main "$win"
+xdotool key ctrl+l
+load=$(wait_window "读入成绩")
+click_client_of "$load" 200 256 100 200  # the list, below its files
+xdotool key Escape
+wait_gone "读入成绩"
+
 # --- A save under a name typed in, then a load of it in a new run.
 focus_main "$win"
 xdotool key ctrl+s
