@@ -74,6 +74,21 @@ const Text& RandomAngleKey() {
   static const Text kText = Gbk("随机角度");
   return kText;
 }
+// The training menu's modes, each a key of its own that older copies of the
+// program ignore. Loading, writing and the bookkeeping of the keys the file
+// already holds all go through this one list.
+struct ModeSetting {
+  const Text& (*key)();
+  ControlId DrillMenu::*item;
+};
+constexpr ModeSetting kModeSettings[] = {
+    {SlowCasesKey, &DrillMenu::slow_cases},
+    {EachOnceKey, &DrillMenu::each_once},
+    {HideHintKey, &DrillMenu::hide_hint},
+    {ShowSetupKey, &DrillMenu::show_setup},
+    {CubeOnlyKey, &DrillMenu::cube_only},
+    {RandomAngleKey, &DrillMenu::random_angle}};
+
 const Text& YesNo(bool yes) {
   static const Text kYes = Gbk("是");
   static const Text kNo = Gbk("否");
@@ -137,20 +152,18 @@ void LoadSettings(Program& p) {
   // The two ways of drawing exclude each other; the slow cases win a file
   // that ticks both.
   const DrillMenu& menu = p.drill.menu;
-  for (const Text* key : {&SlowCasesKey(), &EachOnceKey(), &HideHintKey()})
-    if (IniFind(ini, TrainingSection(), *key)) p.settings.Note(*key);
+  for (const ModeSetting& mode : kModeSettings) {
+    if (IniFind(ini, TrainingSection(), mode.key()))
+      p.settings.Note(mode.key());
+    p.tk.SetChecked(menu.*mode.item, yes(mode.key()));
+  }
   if (auto unfiled = IniFind(ini, ScoresSection(), UnfiledKey())) {
     p.settings.Note(UnfiledKey());
     // A negative count: some times were unsaved, how many is not known.
     p.unfiled_times = std::max<int64_t>(0, TextToInt(*unfiled));
     p.unfiled_known = TextToInt(*unfiled) >= 0;
   }
-  p.tk.SetChecked(menu.slow_cases, yes(SlowCasesKey()));
-  p.tk.SetChecked(menu.each_once, yes(EachOnceKey()) && !yes(SlowCasesKey()));
-  p.tk.SetChecked(menu.hide_hint, yes(HideHintKey()));
-  p.tk.SetChecked(menu.show_setup, yes(ShowSetupKey()));
-  p.tk.SetChecked(menu.cube_only, yes(CubeOnlyKey()));
-  p.tk.SetChecked(menu.random_angle, yes(RandomAngleKey()));
+  if (yes(SlowCasesKey())) p.tk.SetChecked(menu.each_once, false);
 
   const TextList oll_pieces =
       SplitText(Read(ini, ExcludedSection(), "OLL", ""));
@@ -206,18 +219,10 @@ std::vector<Value> CurrentValues(Program& p, bool yield, bool exact) {
   // A mode goes into the file once it has been ticked; a file of someone who
   // never used one stays as it always was. So does the count of unsaved
   // times, which the file holds once there were any.
-  const DrillMenu& menu = p.drill.menu;
-  const std::pair<const Text*, ControlId> modes[] = {
-      {&SlowCasesKey(), menu.slow_cases},
-      {&EachOnceKey(), menu.each_once},
-      {&HideHintKey(), menu.hide_hint},
-      {&ShowSetupKey(), menu.show_setup},
-      {&CubeOnlyKey(), menu.cube_only},
-      {&RandomAngleKey(), menu.random_angle}};
-  for (const auto& [key, item] : modes) {
-    const bool on = p.tk.IsChecked(item);
-    if (on || p.settings.InFile(*key))
-      values.push_back({TrainingSection(), *key, YesNo(on)});
+  for (const ModeSetting& mode : kModeSettings) {
+    const bool on = p.tk.IsChecked(p.drill.menu.*mode.item);
+    if (on || p.settings.InFile(mode.key()))
+      values.push_back({TrainingSection(), mode.key(), YesNo(on)});
   }
   if (p.unfiled_times > 0 || p.settings.InFile(UnfiledKey()))
     values.push_back({ScoresSection(), UnfiledKey(), UnfiledValue(p, exact)});

@@ -110,5 +110,32 @@ TEST_F(DrillSettingsTest, ValuesReadLikeTheOtherSwitches) {
   }
 }
 
+// Every mode, ticked or unticked as the first change of a session, is what
+// the next start shows, whichever way the file held it before.
+TEST_F(DrillSettingsTest, EachModeFollowsItsFirstChangeAcrossRestarts) {
+  const std::pair<const char*, std::string> modes[] = {
+      {"多练慢的Case", names::kMenuSlowCases},
+      {"每个Case各练一遍", names::kMenuEachOnce},
+      {"隐藏公式提示", names::kMenuHideHint},
+      {"显示打乱", names::kMenuShowSetup},
+      {"只看魔方认Case", names::kMenuCubeOnly},
+      {"随机角度", names::kMenuRandomAngle}};
+  for (const auto& [key, item] : modes) {
+    for (const bool before : {true, false}) {
+      WriteFile(Ini(), Gbk(std::string("[训练内容]\r\n") + key + "=" +
+                           (before ? "是" : "否") + "\r\n"));
+      {
+        ProgramRun first(dir_.str());
+        ASSERT_EQ(first.tk.IsChecked(first.Item(item)), before) << key;
+        first.tk.Click(first.Item(item));
+        first.Close();
+      }
+      ProgramRun second(dir_.str());
+      EXPECT_EQ(second.tk.IsChecked(second.Item(item)), !before)
+          << key << (before ? " unticked" : " ticked");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velquist
