@@ -14,11 +14,7 @@ int Power(int base, int n) {
   return r;
 }
 
-// For each face move, where a piece in place j goes and what it gains.
-struct PlaceMoves {
-  int to[kMoves][12];
-  int gain[kMoves][12];
-};
+}  // namespace
 
 PlaceMoves PlaceMovesOf(bool corners) {
   PlaceMoves t{};
@@ -33,8 +29,6 @@ PlaceMoves PlaceMovesOf(bool corners) {
   }
   return t;
 }
-
-}  // namespace
 
 PieceCoordinate::PieceCoordinate(bool corners, std::vector<int> pieces)
     : corners_(corners),

@@ -14,6 +14,13 @@ namespace velquist::setupgen {
 
 inline constexpr int kMoves = 18;
 
+// For each face move, where a piece in place j goes and what it gains.
+struct PlaceMoves {
+  int to[kMoves][12];
+  int gain[kMoves][12];
+};
+PlaceMoves PlaceMovesOf(bool corners);
+
 // Where a set of corners (or edges) sits and how it is twisted (flipped),
 // packed densely. Index 0 need not be solved: see `solved`.
 class PieceCoordinate {
