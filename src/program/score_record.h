@@ -28,24 +28,33 @@ RecordTotals AppendedTotals(const RecordTotals& before,
 // TextToInt of one entry, quicker for the plain digits the program writes.
 int32_t EntryValue(std::string_view piece);
 
-// Calls take(value) for each entry of a record, in order: the pieces of
-// SplitText(record, ","), where commas count only at a character start and a
-// trailing empty piece is dropped. Scanning in place keeps a long record free
-// of one allocation per entry.
+// Calls take(start, end) with the byte span of each entry of a record, in
+// order: the pieces of SplitText(record, ","), where commas count only at a
+// character start and a trailing empty piece is dropped. Scanning in place
+// keeps a long record free of one allocation per entry.
 template <typename Take>
-void ForEachEntry(std::string_view record, Take&& take) {
+void ForEachPiece(std::string_view record, Take&& take) {
   size_t start = 0;
   size_t i = 0;
   while (i < record.size()) {
     const char c = record[i];
     if (c == ',') {
-      take(EntryValue(record.substr(start, i - start)));
+      take(start, i);
       start = ++i;
     } else {
       i += static_cast<unsigned char>(c) >= 0x80 ? 2 : 1;
     }
   }
-  if (start < record.size()) take(EntryValue(record.substr(start)));
+  if (start < record.size()) take(start, record.size());
+}
+
+// Calls take(value) for each entry of a record, in order (the pieces of
+// ForEachPiece).
+template <typename Take>
+void ForEachEntry(std::string_view record, Take&& take) {
+  ForEachPiece(record, [&](size_t start, size_t end) {
+    take(EntryValue(record.substr(start, end - start)));
+  });
 }
 
 }  // namespace velquist

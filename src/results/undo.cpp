@@ -1,6 +1,5 @@
 #include "results/undo.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "core/case_names.h"
@@ -27,26 +26,18 @@ Text PlaceText(int64_t attempt) {
   return Gbk("第") + IntToText(static_cast<int32_t>(attempt)) + Gbk("次");
 }
 
-// The bytes of piece `index` of a record as ForEachEntry cuts it: commas
-// count only at a character start. False when there is no such piece.
+// The bytes of entry `index` of a record, cut as every reader of the book
+// cuts it. False when there is no such entry.
 bool FindPiece(const Text& record, int64_t index, size_t& start, size_t& end) {
   int64_t piece = 0;
-  start = 0;
-  size_t i = 0;
-  while (i < record.size()) {
-    if (record[i] == ',') {
-      if (piece == index) {
-        end = i;
-        return true;
-      }
-      ++piece;
-      start = ++i;
-    } else {
-      i += static_cast<unsigned char>(record[i]) >= 0x80 ? 2 : 1;
-    }
-  }
-  end = std::min(i, record.size());
-  return piece == index && start < record.size();
+  bool found = false;
+  ForEachPiece(record, [&](size_t s, size_t e) {
+    if (piece++ != index) return;
+    start = s;
+    end = e;
+    found = true;
+  });
+  return found;
 }
 
 // The record as it was before the deletion `t`; false when it has changed
